@@ -1,0 +1,91 @@
+#pragma once
+// The runtime: owns the scene, time, sequences, delayed calls, scenes by number and services,
+// and runs one frame at a time (the order is documented in Behaviour.h).
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Invoker.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that is running (the most recently created one that still exists).
+    static Engine* Current();
+
+    Scene& scene() { return *scene_; }
+    Time& time() { return time_; }
+    Scheduler& sequences() { return *scheduler_; }
+    Invoker& invoker() { return invoker_; }
+    SceneManager& scenes() { return scenes_; }
+    WallClock& wallClock() { return wallClock_; }
+
+    // Services, found by type. The engine owns them; they run in the order added.
+    template <class T, class... Args>
+    T& AddSubsystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        byType_[std::type_index(typeid(T))] = s.get();
+        subsystems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* GetSubsystem() const {
+        auto it = byType_.find(std::type_index(typeid(T)));
+        return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Runs one frame of `realSeconds` of unscaled time.
+    void Step(double realSeconds);
+    // Loads a scene now, outside the frame (the first scene of a run).
+    void LoadSceneNow(int number);
+
+    // Application focus: every active, enabled component hears OnApplicationFocus.
+    void SetFocus(bool hasFocus);
+    bool hasFocus() const { return focus_; }
+    // Leaving the game: OnApplicationQuit on every component, services shut down, objects
+    // removed. Safe to call more than once.
+    void Shutdown();
+    // Asks the run loop to end after this frame (the game's own quit).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // For every component: runs the hook with the exception boundary.
+    template <class F>
+    void ForEachActiveBehaviour(F&& f);
+
+private:
+    void StartPending();
+    void RunFixedSteps();
+    void DoLoad(int number);
+
+    Time time_;
+    std::unique_ptr<Scheduler> scheduler_;
+    Invoker invoker_{time_};
+    SceneManager scenes_;
+    WallClock wallClock_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::unordered_map<std::type_index, Subsystem*> byType_;
+    double fixedAccumulator_ = 0.0;
+    bool focus_ = true;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace eng

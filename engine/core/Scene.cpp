@@ -1,0 +1,322 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Scene::~Scene() { ClearAll(); }
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, name);
+    GameObject& ref = *object;
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    objects_.push_back(std::move(object));
+    if (buildDepth_ > 0) builtObjects_.push_back(&ref);
+    return ref;
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    std::vector<GameObject*> built = std::move(builtObjects_);
+    builtObjects_.clear();
+    std::vector<ObjectRef> refs(built.begin(), built.end());
+    for (ObjectRef& r : refs)
+        if (GameObject* o = r.get(); o && !o->destroyed_ && o->activeInHierarchy_) WakeObject(*o);
+}
+
+void Scene::OnComponentAttached(Behaviour* b) {
+    behaviours_.push_back(b);
+    GameObject& o = b->gameObject();
+    if (buildDepth_ == 0 && o.activeInHierarchy_ && !o.destroyed_) WakeObject(o);
+}
+
+void Scene::WakeObject(GameObject& object) {
+    ObjectRef alive(&object);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (!alive || object.destroyed_ || !object.activeInHierarchy_) return;
+        Behaviour* c = object.components_[i].get();
+        if (c->destroyed_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            RunGuarded(c->DescribeForLog(), "Awake", [&] { c->Awake(); });
+        }
+        if (c->enabled_ && !c->enabledCalled_ && object.activeInHierarchy_ && !c->destroyed_) {
+            c->enabledCalled_ = true;
+            RunGuarded(c->DescribeForLog(), "OnEnable", [&] { c->OnEnable(); });
+        }
+    }
+}
+
+void Scene::NotifyActivated(GameObject& object) {
+    if (buildDepth_ > 0) {
+        if (std::find(builtObjects_.begin(), builtObjects_.end(), &object) == builtObjects_.end())
+            builtObjects_.push_back(&object);
+        return;
+    }
+    WakeObject(object);
+}
+
+void Scene::NotifyDeactivated(GameObject& object) { DisableComponents(object); }
+
+void Scene::DisableComponents(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Behaviour* c = object.components_[i].get();
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            RunGuarded(c->DescribeForLog(), "OnDisable", [&] { c->OnDisable(); });
+        }
+        engine_.sequences().StopAll(c);
+    }
+}
+
+void Scene::MarkDestroyed(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(GameObject* object, double delay) {
+    if (!object || object->destroyed_) return;
+    if (delay > 0.0) {
+        delayedDestroy_.push_back({ObjectRef(object), engine_.time().time + delay});
+        return;
+    }
+    MarkDestroyed(object);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    MarkDestroyed(object);
+    std::erase(pendingDestroy_, object);
+    RemoveNow({object});
+}
+
+void Scene::TickDelayedDestroys(double time) {
+    std::vector<GameObject*> due;
+    std::erase_if(delayedDestroy_, [&](DelayedDestroy& d) {
+        if (!d.object) return true;
+        if (time + 1e-6 < d.at) return false;
+        due.push_back(d.object.get());
+        return true;
+    });
+    for (GameObject* o : due) MarkDestroyed(o);
+}
+
+void Scene::ProcessDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> victims = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        RemoveNow(victims);
+    }
+}
+
+void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
+    // Every object of the victims' subtrees, parents first.
+    std::vector<GameObject*> all;
+    for (GameObject* v : victims) {
+        std::vector<GameObject*> stack{v};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            o->destroyed_ = true;
+            all.push_back(o);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        }
+    }
+    for (GameObject* o : all) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Behaviour* c = o->components_[i].get();
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                RunGuarded(c->DescribeForLog(), "OnDisable", [&] { c->OnDisable(); });
+            }
+            engine_.sequences().StopAll(c);
+            engine_.invoker().Cancel(c);
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                RunGuarded(c->DescribeForLog(), "OnDestroy", [&] { c->OnDestroy(); });
+            }
+            c->destroyed_ = true;
+            engine_.sequences().StopAll(c);
+            engine_.invoker().Cancel(c);
+        }
+    }
+    std::unordered_set<const GameObject*> dead(all.begin(), all.end());
+    std::unordered_set<const Behaviour*> deadBehaviours;
+    for (GameObject* o : all) {
+        for (auto& c : o->components_) deadBehaviours.insert(c.get());
+        if (o->parent_ && !dead.count(o->parent_)) std::erase(o->parent_->children_, o);
+    }
+    std::erase_if(behaviours_, [&](Behaviour* b) { return deadBehaviours.count(b) > 0; });
+    std::erase_if(builtObjects_, [&](GameObject* o) { return dead.count(o) > 0; });
+    std::erase_if(pendingDestroy_, [&](GameObject* o) { return dead.count(o) > 0; });
+    std::erase_if(kept_, [&](ObjectRef& r) { return !r || dead.count(r.get()) > 0; });
+    // Release the objects last: hooks above may still have looked at them.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
+        if (!dead.count(o.get())) return false;
+        doomed.push_back(std::move(o));
+        return true;
+    });
+    doomed.clear();
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    while (object->parent_) object = object->parent_;  // the whole root is kept
+    if (!IsKeptAcrossLoads(object)) kept_.emplace_back(object);
+}
+
+bool Scene::IsKeptAcrossLoads(const GameObject* object) const {
+    for (; object; object = object->parent_)
+        for (const ObjectRef& r : kept_)
+            if (r.get() == object) return true;
+    return false;
+}
+
+void Scene::ClearForLoad() {
+    std::vector<GameObject*> victims;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_ && !IsKeptAcrossLoads(o.get())) victims.push_back(o.get());
+    for (auto& o : objects_)
+        if (!o->parent_ && o->destroyed_) victims.push_back(o.get());
+    RemoveNow(victims);
+    ProcessDestroyed();
+    std::erase_if(delayedDestroy_, [](DelayedDestroy& d) { return !d.object; });
+}
+
+void Scene::ClearAll() {
+    kept_.clear();
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->parent_) roots.push_back(o.get());
+    if (!roots.empty()) RemoveNow(roots);
+    ProcessDestroyed();
+    delayedDestroy_.clear();
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindIncludingInactive(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::Objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_)
+        if (!o->destroyed_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->parent_) out.push_back(o.get());
+    return out;
+}
+
+void Scene::SendMessage(const std::string& objectName, const std::string& operation) {
+    GameObject* o = Find(objectName);
+    if (!o) {
+        std::string msg = "scene message '" + operation + "': no object named '" + objectName + "'";
+        LogError(msg);
+        throw SceneMessageError(msg);
+    }
+    SendMessageTo(*o, operation, nullptr);
+}
+
+void Scene::SendMessage(const std::string& objectName, const std::string& operation,
+                        const std::string& argument) {
+    GameObject* o = Find(objectName);
+    if (!o) {
+        std::string msg = "scene message '" + operation + "': no object named '" + objectName + "'";
+        LogError(msg);
+        throw SceneMessageError(msg);
+    }
+    SendMessageTo(*o, operation, &argument);
+}
+
+void Scene::SendMessageTo(GameObject& object, const std::string& operation,
+                          const std::string* argument) {
+    int called = 0;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Behaviour* c = object.components_[i].get();
+        if (c->destroyed_) continue;
+        bool ok = argument ? c->CallOperation(operation, *argument) : c->CallOperation(operation);
+        if (ok) ++called;
+    }
+    if (called == 0) {
+        std::string msg =
+            "scene message '" + operation + "': object '" + object.name + "' has no such operation";
+        LogError(msg);
+        throw SceneMessageError(msg);
+    }
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    BeginBuild();
+    GameObject& copy = CopySubtree(original, parent ? parent : original.parent_);
+    EndBuild();
+    return copy;
+}
+
+GameObject& Scene::CopySubtree(const GameObject& original, GameObject* parent) {
+    GameObject& copy = CreateObject(original.name, parent);
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.transform.localPosition = original.transform.localPosition;
+    copy.transform.localRotation = original.transform.localRotation;
+    copy.transform.localScale = original.transform.localScale;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = (parent ? parent->activeInHierarchy_ : true) && copy.activeSelf_;
+    for (auto& c : original.components_) {
+        if (c->destroyed_) continue;
+        if (auto clone = c->Clone())
+            copy.Attach(std::move(clone));
+        else
+            LogWarning("copy of '" + original.name + "': " + c->TypeName() + " cannot be copied");
+    }
+    std::vector<GameObject*> kids = original.children_;
+    for (GameObject* child : kids)
+        if (!child->destroyed_) CopySubtree(*child, &copy);
+    return copy;
+}
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#pragma once
+// The objects of the running game. Loading a scene (SceneManager) replaces the objects that are
+// not kept alive across loads.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+class Engine;
+
+// Thrown (after logging) by a scene message to a missing object or operation; it ends the
+// sending step at the nearest exception boundary.
+class SceneMessageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Scene {
+public:
+    explicit Scene(Engine& engine) : engine_(engine) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // Copies an object with its children and components; the copy is placed under `parent`
+    // (the original's parent when null) at the original's local placement.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Removed at the end of this frame (after `delay` seconds of scaled time when given).
+    void Destroy(GameObject* object, double delay = 0.0);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+    bool IsKeptAcrossLoads(const GameObject* object) const;
+
+    // Lookups. Find and FindWithTag see only objects active in the hierarchy.
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindIncludingInactive(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+
+    // Scene messages: calls the operation on every component of the named (active) object that
+    // exposes it. A missing object or operation is logged and throws SceneMessageError.
+    void SendMessage(const std::string& objectName, const std::string& operation);
+    void SendMessage(const std::string& objectName, const std::string& operation,
+                     const std::string& argument);
+    // The same, on an object already at hand.
+    void SendMessageTo(GameObject& object, const std::string& operation, const std::string* argument);
+
+    // Every live object in creation order (destroyed ones excluded).
+    std::vector<GameObject*> Objects() const;
+    std::vector<GameObject*> Roots() const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // --- engine side ---
+    // While building, components are not woken until EndBuild().
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+    // Destroys every object not kept across loads, at once.
+    void ClearForLoad();
+    void ClearAll();
+    void ProcessDestroyed();
+    void TickDelayedDestroys(double time);
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    void OnComponentAttached(Behaviour* b);
+    void WakeObject(GameObject& object);
+    void NotifyActivated(GameObject& object);
+    void NotifyDeactivated(GameObject& object);
+
+private:
+    void MarkDestroyed(GameObject* object);
+    void DisableComponents(GameObject& object);
+    void RemoveNow(const std::vector<GameObject*>& victims);
+    GameObject& CopySubtree(const GameObject& original, GameObject* parent);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<GameObject*> pendingDestroy_;
+    struct DelayedDestroy {
+        ObjectRef object;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<ObjectRef> kept_;
+    int buildDepth_ = 0;
+    std::vector<GameObject*> builtObjects_;
+};
+
+}  // namespace eng

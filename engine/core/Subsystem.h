@@ -1,0 +1,27 @@
+#pragma once
+// A service that the engine drives at fixed points of the frame (see Behaviour.h for the order).
+// Services are registered on the Engine and run in registration order.
+namespace eng {
+
+class Engine;
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    // Phase 1: platform events, input, queued host answers.
+    virtual void BeginFrame(Engine&) {}
+    // Phase 3, once per fixed step, before FixedUpdate: the physics step and its hooks.
+    virtual void FixedStep(Engine&, double /*dt*/) {}
+    // Phase 5: after every Update (tweens, animation).
+    virtual void AfterUpdate(Engine&) {}
+    // Phase 7: after LateUpdate (audio mixing).
+    virtual void LateFrame(Engine&) {}
+    // Phase 10: after destruction and scene loads (drawing).
+    virtual void EndFrame(Engine&) {}
+    // A scene was just loaded (objects built and woken).
+    virtual void SceneLoaded(Engine&, int /*sceneNumber*/) {}
+    // The engine is shutting down (after quit hooks, before the objects go).
+    virtual void Shutdown(Engine&) {}
+};
+
+}  // namespace eng
