@@ -1,0 +1,63 @@
+#include "engine/host/HostBridge.h"
+
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
+#include "engine/host/NoHost.h"
+
+namespace eng {
+
+HostBridge::HostBridge(std::unique_ptr<Host> host)
+    : host_(host ? std::move(host) : std::make_unique<NoHost>()) {}
+
+HostBridge& HostBridge::Of(Engine& engine) {
+    if (auto* bridge = engine.GetSubsystem<HostBridge>()) return *bridge;
+    throw HostCallError("no host bridge is running");
+}
+
+HostBridge& HostBridge::Current() {
+    Engine* engine = Engine::Current();
+    if (!engine) throw HostCallError("no engine is running, so no host bridge");
+    return Of(*engine);
+}
+
+// The call is logged before the host sees it, so a refused call is still on record.
+template <class F>
+void HostBridge::Record(HostCall call, F&& carryOut) {
+    calls_.push_back(std::move(call));
+    const std::size_t index = calls_.size() - 1;
+    try {
+        carryOut();
+    } catch (...) {
+        calls_[index].rejected = true;
+        throw;
+    }
+}
+
+void HostBridge::Call(const std::string& method) {
+    Record(HostCall{method, std::nullopt}, [&] { host_->Call(method, std::nullopt); });
+}
+
+void HostBridge::Call(const std::string& method, const std::string& argument) {
+    Record(HostCall{method, argument}, [&] { host_->Call(method, argument); });
+}
+
+bool HostBridge::Query(const std::string& method) {
+    bool result = false;
+    Record(HostCall{method, std::nullopt}, [&] { result = host_->Query(method); });
+    return result;
+}
+
+void HostBridge::BeginFrame(Engine& engine) {
+    host_->Advance(engine.time().unscaledDeltaTime);
+    // Answers posted while these are delivered wait for the next frame.
+    for (HostAnswer& answer : host_->TakeAnswers()) {
+        delivered_.push_back(answer);
+        RunGuarded("host answer " + answer.method + " to '" + answer.object + "'", "delivery", [&] {
+            engine.scene().SendMessage(answer.object, answer.method, answer.argument);
+        });
+    }
+}
+
+}  // namespace eng

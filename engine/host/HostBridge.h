@@ -1,0 +1,56 @@
+#pragma once
+// The game's bridge to the host: calls by method name with at most one string, a yes/no query,
+// and the host's answers delivered as scene messages (object, operation, one string) in the
+// first phase of the next frame. A refused call throws HostCallError, which ends the calling
+// step. Every call is kept, in order, for state dumps and tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/host/Host.h"
+
+namespace eng {
+
+class HostBridge : public Subsystem {
+  public:
+    // The query that asks whether recording audio is allowed.
+    static constexpr const char* kRecordingPermissionQuery = "HasAudioRecordingPremission";
+
+    // Without a host the bridge uses NoHost.
+    explicit HostBridge(std::unique_ptr<Host> host = nullptr);
+
+    // The bridge of an engine, or of the running engine. Without one a call cannot be made:
+    // these throw HostCallError, which ends the calling step like a refused call.
+    static HostBridge& Of(Engine& engine);
+    static HostBridge& Current();
+
+    void Call(const std::string& method);
+    void Call(const std::string& method, const std::string& argument);
+    bool Query(const std::string& method);
+    bool HasAudioRecordingPremission() { return Query(kRecordingPermissionQuery); }
+
+    // Every call and query made, in order (refused ones marked).
+    const std::vector<HostCall>& calls() const { return calls_; }
+    // Every answer handed to the scene, in order of delivery.
+    const std::vector<HostAnswer>& delivered() const { return delivered_; }
+
+    Host& host() const { return *host_; }
+    template <class T>
+    T* hostAs() const {
+        return dynamic_cast<T*>(host_.get());
+    }
+
+    // Advances the host by the frame's real time, then delivers its answers.
+    void BeginFrame(Engine& engine) override;
+
+  private:
+    template <class F>
+    void Record(HostCall call, F&& carryOut);
+
+    std::unique_ptr<Host> host_;
+    std::vector<HostCall> calls_;
+    std::vector<HostAnswer> delivered_;
+};
+
+}  // namespace eng
