@@ -1,0 +1,57 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+AudioClip::AudioClip(std::string name, std::int64_t lengthSamples, int channels, int frequency)
+    : name_(std::move(name)),
+      frames_(std::max<std::int64_t>(1, lengthSamples)),
+      channels_(std::max(1, channels)),
+      frequency_(std::max(1, frequency)),
+      data_(static_cast<std::size_t>(frames_ * channels_), 0.0f) {}
+
+bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const {
+    if (offsetSamples < 0) return false;
+    const std::size_t total = data_.size();
+    std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * channels_;
+    std::size_t done = 0;
+    while (done < data.size()) {
+        std::size_t n = std::min(data.size() - done, total - at);
+        std::copy_n(data_.begin() + at, n, data.begin() + done);
+        done += n;
+        at = 0;
+    }
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const float> data, std::int64_t offsetSamples) {
+    if (offsetSamples < 0) return false;
+    const std::size_t total = data_.size();
+    // Only the last lap of an over-long write survives; skip straight to it.
+    std::size_t skip = data.size() > total ? data.size() - total : 0;
+    std::size_t at = static_cast<std::size_t>((offsetSamples % frames_) * channels_ + skip) % total;
+    std::size_t done = skip;
+    while (done < data.size()) {
+        std::size_t n = std::min(data.size() - done, total - at);
+        std::copy_n(data.begin() + done, n, data_.begin() + at);
+        done += n;
+        at = 0;
+    }
+    return true;
+}
+
+ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int channels,
+                   int frequency) {
+    if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) {
+        LogError("cannot create clip '" + name + "': length " + std::to_string(lengthSamples) +
+                 ", channels " + std::to_string(channels) + ", frequency " +
+                 std::to_string(frequency) + " (each must be positive)");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(name, lengthSamples, channels, frequency);
+}
+
+}  // namespace eng

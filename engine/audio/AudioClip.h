@@ -1,0 +1,53 @@
+#pragma once
+// A sound in memory: interleaved float PCM with a name, a sample rate and a channel count.
+// Clips are shared: sources and the microphone hold them by ClipPtr, and a capture writes into
+// the same clip that a source may be playing.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class AudioClip {
+  public:
+    // `lengthSamples` is the length in sample frames (one frame holds one value per channel).
+    AudioClip(std::string name, std::int64_t lengthSamples, int channels, int frequency);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
+    // Length in sample frames.
+    std::int64_t samples() const { return frames_; }
+    // Length in seconds.
+    double length() const { return static_cast<double>(frames_) / frequency_; }
+
+    // Copies data.size() interleaved values starting at frame `offsetSamples`. Reading runs on
+    // from the clip's start when it passes the end, as in a looping buffer. False (and nothing
+    // copied) for a negative offset.
+    bool GetData(std::span<float> data, std::int64_t offsetSamples) const;
+    // Writes interleaved values starting at frame `offsetSamples`, wrapping past the end the
+    // same way (a capture writes into its clip like this). False for a negative offset.
+    bool SetData(std::span<const float> data, std::int64_t offsetSamples);
+
+    // The whole buffer, interleaved (samples() * channels() values).
+    std::span<const float> data() const { return data_; }
+    std::span<float> data() { return data_; }
+
+  private:
+    std::string name_;
+    std::int64_t frames_;
+    int channels_;
+    int frequency_;
+    std::vector<float> data_;
+};
+
+using ClipPtr = std::shared_ptr<AudioClip>;
+
+// A silent clip; null (and logged) when the length, channel count or rate is not positive.
+ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int channels,
+                   int frequency);
+
+}  // namespace eng

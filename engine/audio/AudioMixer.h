@@ -1,0 +1,103 @@
+#pragma once
+// The sound service: every frame, in the late phase (after LateUpdate), it plays all active,
+// enabled AudioSources for exactly the frame's unscaled duration and queues the mix for a device.
+//
+//   auto& mixer = engine.AddSubsystem<eng::AudioMixer>();          // 44100 Hz stereo
+//   mixer.SetFloat("MasterVolume", -3.9f);                         // decibels; -80 is silence
+//   // a device, each frame on the main thread: mixer.output().Take(buffer, frames)
+//
+// Fractions of a sample carry over between frames, so the number of frames mixed only depends
+// on the total time: 60 frames of 1/60 s at 44100 Hz are exactly 44100 frames. Sources are mixed
+// in the order the scene holds them, so the same steps give the same samples, bit for bit.
+// The queue carries the mix after the master volume, clipped to -1..1.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/OutputQueue.h"
+#include "engine/audio/OutputTap.h"
+#include "engine/audio/SamplePacer.h"
+#include "engine/audio/Spectrum.h"
+#include "engine/core/Subsystem.h"
+
+namespace eng {
+
+class AudioSource;
+class Scene;
+
+// A named bus under the master. Sources routed to it are scaled by its volume, then by the
+// master volume. "Master" itself is the mixer's first group.
+struct AudioMixerGroup {
+    std::string name;
+    std::string path;       // "Master" or "Master/<name>"
+    float volumeDb = 0.0f;  // ignored for the master group, which follows "MasterVolume"
+};
+
+class AudioMixer : public Subsystem {
+  public:
+    static constexpr const char* kMasterVolume = "MasterVolume";
+
+    struct Settings {
+        int sampleRate = 44100;     // the game's clips and captures are 44100 Hz
+        double queueSeconds = 1.0;  // the output queue holds at most this much
+    };
+
+    AudioMixer();
+    explicit AudioMixer(Settings settings);
+
+    int sampleRate() const { return pacer_.rate(); }
+    int channels() const { return 2; }
+
+    // Exposed parameters, in decibels for volumes. "MasterVolume" exists from the start at 0 dB;
+    // values are kept within -80..20 dB. Unknown names are logged and return false.
+    bool SetFloat(const std::string& name, float value);
+    bool GetFloat(const std::string& name, float& value) const;
+    std::optional<float> GetFloat(const std::string& name) const;
+    // Puts a parameter back to the value it was exposed with.
+    bool ClearFloat(const std::string& name);
+    // Adds a parameter of our own (e.g. a group's volume read by game code).
+    void ExposeParameter(const std::string& name, float initial);
+
+    // Groups: "Master", plus any added. FindMatchingGroups gives, in creation order, the groups
+    // whose path starts with `subPath` ("Master" matches all of them).
+    AudioMixerGroup& masterGroup() { return groups_.front(); }
+    AudioMixerGroup& AddGroup(const std::string& name);
+    std::vector<AudioMixerGroup*> FindMatchingGroups(const std::string& subPath);
+
+    // The device side.
+    OutputQueue& output() { return queue_; }
+    // Frames mixed since the start.
+    std::int64_t mixedFrames() const { return mixed_; }
+
+    // The latest master output (after master volume), like a source's.
+    bool GetOutputData(float* samples, int n, int channel) const;
+    bool GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const;
+
+    // Mixes `frames` frames of every playing source of the scene now. LateFrame calls it with the
+    // frames due for the frame's unscaled time.
+    void Mix(Scene& scene, std::int64_t frames);
+
+    void LateFrame(Engine& engine) override;
+
+  private:
+    struct Parameter {
+        float value;
+        float initial;
+    };
+    float GroupGain(const AudioMixerGroup* group) const;
+
+    SamplePacer pacer_;
+    std::int64_t mixed_ = 0;
+    std::map<std::string, Parameter> parameters_;
+    std::deque<AudioMixerGroup> groups_;
+    OutputQueue queue_;
+    OutputTap masterTap_{2};
+    std::vector<AudioSource*> sources_;
+    std::vector<float> scratch_;
+    std::vector<float> master_;
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// The latest output of a source (or of the whole mix): a ring of the last `capacity` frames per
+// channel, read oldest first. Long stretches of silence cost nothing once the ring is all zeros.
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class OutputTap {
+  public:
+    // Enough for the largest spectrum (8192 bins read 16384 samples).
+    static constexpr int kDefaultCapacity = 16384;
+
+    explicit OutputTap(int channels = 2, int capacity = kDefaultCapacity);
+
+    int channels() const { return static_cast<int>(rings_.size()); }
+    int capacity() const { return capacity_; }
+
+    // Appends `frames` interleaved frames of channels() values.
+    void Write(const float* interleaved, int frames);
+    void WriteSilence(int frames);
+    void Clear();
+
+    // The latest n values of `channel`, oldest first. Requires 0 < n <= capacity().
+    void Latest(int channel, float* out, int n) const;
+
+  private:
+    int capacity_;
+    int head_ = 0;  // where the next frame goes
+    std::int64_t silentRun_;
+    std::vector<std::vector<float>> rings_;
+};
+
+}  // namespace eng
