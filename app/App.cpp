@@ -1,0 +1,112 @@
+#include "app/App.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessLoop.h"
+#include "app/StateDump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/NoHost.h"
+#include "engine/host/SimulatedHost.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/PrefsStore.h"
+#include "game/host/SimulatedPhone.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+void OnStopSignal(int) {
+    g_stopRequested = true;
+}
+
+int StartScene(const Options& o, const eng::SceneManager& scenes) {
+    if (o.scene) return *o.scene;
+    return scenes.Has(SceneNumbers::Start) ? SceneNumbers::Start : SceneNumbers::Home;
+}
+
+bool WriteDump(const std::string& path, const nlohmann::json& dump) {
+    std::ofstream file(path, std::ios::trunc);
+    if (!file) return false;
+    file << dump.dump(2) << '\n';
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+    auto parsed = ParseOptions(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "pet: " << *error << '\n';
+        return ExitCode::BadArguments;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::cout << UsageText();
+        return ExitCode::Ok;
+    }
+    return RunGame(options);
+}
+
+int RunGame(const Options& options) {
+    // A scene that does not exist is a bad argument: refuse before touching any file.
+    eng::SceneManager known;
+    RegisterGameScenes(known);
+    const int scene = StartScene(options, known);
+    if (!known.Has(scene)) {
+        std::cerr << "pet: --scene: there is no scene " << scene << '\n';
+        return ExitCode::BadArguments;
+    }
+
+    auto dir = eng::ResolveDataDirectory(options.dataDir);
+    if (!dir.ok) {
+        std::cerr << "pet: " << dir.error << '\n';
+        return ExitCode::Failure;
+    }
+    auto opened = eng::PrefsStore::Open(dir.path);
+    if (opened.status != eng::OpenStatus::Opened || !opened.store) {
+        // Another copy running on the same directory, or an unusable file: nothing is written.
+        std::cerr << "pet: " << opened.error << '\n';
+        return ExitCode::Failure;
+    }
+    eng::OpenLogFile((dir.path / "pet.log").string());
+    eng::LogInfo("data directory " + dir.path.string());
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    eng::Engine engine;
+    eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
+    if (options.host == "none")
+        engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
+    else
+        engine.AddSubsystem<eng::HostBridge>(
+            std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable()));
+    if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
+    RegisterGameScenes(engine.scenes());
+
+    if (!options.headless) eng::LogInfo("no window in this build yet: running headless");
+
+    engine.LoadSceneNow(scene);
+    RunFrames(engine, options);
+
+    // Leaving the game: focus lost, then quit; everything saved on the way out is flushed.
+    engine.SetFocus(false);
+    nlohmann::json dump = nlohmann::json::object();
+    if (options.dumpState) DumpSceneState(engine, dump);
+    engine.Shutdown();
+    store.Flush();
+    if (options.dumpState) {
+        DumpStore(store, dump);
+        if (!WriteDump(*options.dumpState, dump)) {
+            eng::LogError("cannot write the state dump to " + *options.dumpState);
+            return ExitCode::Failure;
+        }
+    }
+    eng::LogInfo("left the game");
+    eng::CloseLogFile();
+    return ExitCode::Ok;
+}

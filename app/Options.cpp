@@ -1,0 +1,79 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: pet [--headless] [--scene N] [--frames N | --seconds S] [--realtime]\n"
+           "           [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--dump-state FILE]\n"
+           "           [--host none|sim]\n";
+}
+
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            int n = 0;
+            if (!value(v)) return "--scene needs a scene number";
+            if (!ParseNumber(v, n) || n < 0) return "--scene: '" + v + "' is not a scene number";
+            o.scene = n;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v)) return "--frames needs a number of frames";
+            if (!ParseNumber(v, n) || n < 0)
+                return "--frames: '" + v + "' is not a number of frames";
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return "--seconds needs a number of seconds";
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                return "--seconds: '" + v + "' is not a number of seconds";
+            o.seconds = s;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return "--data-dir needs a directory";
+            o.dataDir = v;
+        } else if (a == "--now") {
+            if (!value(v)) return "--now needs a time YYYY-MM-DDTHH:MM:SS";
+            if (!eng::LocalDateTime::Parse(v))
+                return "--now: '" + v + "' is not a time YYYY-MM-DDTHH:MM:SS";
+            o.now = v;
+        } else if (a == "--dump-state") {
+            if (!value(v) || v.empty()) return "--dump-state needs a file";
+            o.dumpState = v;
+        } else if (a == "--host") {
+            if (!value(v)) return "--host needs none or sim";
+            if (v != "none" && v != "sim") return "--host: '" + v + "' is not none or sim";
+            o.host = v;
+        } else {
+            return "unknown option '" + a + "' (try --help)";
+        }
+    }
+    if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
+    return o;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<int> scene;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool realtime = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> now;  // YYYY-MM-DDTHH:MM:SS, validated
+    std::optional<std::string> dumpState;
+    std::string host = "sim";  // none | sim
+    bool help = false;
+};
+
+// The options, or a one-line error.
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,69 @@
+#include "game/core/Managers.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "game/core/PrefsManager.h"
+#include "game/core/ScreenOrientation.h"
+#include "game/customisation/ArrangementManager.h"
+#include "game/customisation/WardrobeMenager.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/DatabaseManager.h"
+#include "game/economy/FoodShelfManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/economy/LevelManager.h"
+#include "game/home/RoomManager.h"
+#include "game/needs/PlayerManager.h"
+
+ENG_STATIC_RESET(Managers) {
+    Managers::ResetStatics();
+}
+
+void Managers::ResetStatics() {
+    database_ = nullptr;
+    player_ = nullptr;
+    coin_ = nullptr;
+    level_ = nullptr;
+    inventory_ = nullptr;
+    prefs_ = nullptr;
+    room_ = nullptr;
+    foodShelf_ = nullptr;
+    arrangement_ = nullptr;
+    wardrobe_ = nullptr;
+}
+
+void Managers::Awake() {
+    ScreenOrientation::LockPortrait();
+
+    eng::GameObject& self = gameObject();
+    database_ = self.GetComponent<DatabaseManager>();
+    player_ = self.GetComponent<PlayerManager>();
+    coin_ = self.GetComponent<CoinManager>();
+    level_ = self.GetComponent<LevelManager>();
+    inventory_ = self.GetComponent<InventoryManager>();
+    prefs_ = self.GetComponent<PrefsManager>();
+    room_ = self.GetComponent<RoomManager>();
+    foodShelf_ = self.GetComponent<FoodShelfManager>();
+    arrangement_ = self.GetComponent<ArrangementManager>();
+    wardrobe_ = self.GetComponent<WardrobeMenager>();
+
+    _startSequence = {prefs_,     player_, database_,  coin_,        level_,
+                      inventory_, room_,   foodShelf_, arrangement_, wardrobe_};
+    StartSequence(StartupManagers());
+}
+
+eng::Sequence Managers::StartupManagers() {
+    // Every accessor is filled before the first Startup, so a manager may read any of them.
+    for (IGameManager* manager : _startSequence)
+        manager->Startup();
+    co_await eng::NextFrame();
+
+    const std::size_t total = _startSequence.size();
+    std::size_t ready = 0;
+    while (ready < total) {
+        ready = 0;
+        for (IGameManager* manager : _startSequence)
+            if (manager->status() == ManagerStatus::Started) ++ready;
+        co_await eng::NextFrame();
+    }
+    allStarted_ = true;
+}

@@ -1,0 +1,7 @@
+#include "game/core/ScreenOrientation.h"
+
+#include "engine/core/StaticReset.h"
+
+ENG_STATIC_RESET(ScreenOrientation) {
+    ScreenOrientation::LockPortrait();
+}

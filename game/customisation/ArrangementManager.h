@@ -1,0 +1,11 @@
+#pragma once
+#include "game/core/GameManager.h"
+
+// Arrangement mode: furnishing the rooms.
+class ArrangementManager : public GameManager<ArrangementManager> {
+  public:
+    void Startup() override { setStatus(ManagerStatus::Started); }
+
+    // The arrangement mode is on.
+    bool isActiveArrangment = false;
+};

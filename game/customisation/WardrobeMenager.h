@@ -1,0 +1,11 @@
+#pragma once
+#include "game/core/GameManager.h"
+
+// Wardrobe mode: dressing the pet.
+class WardrobeMenager : public GameManager<WardrobeMenager> {
+  public:
+    void Startup() override { setStatus(ManagerStatus::Started); }
+
+    // The wardrobe mode is on.
+    bool isActiveWarderobe = false;
+};

@@ -1,0 +1,7 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/SceneManager.h"
+
+void RegisterGameScenes(eng::SceneManager& scenes) {
+    scenes.Register(SceneNumbers::Home, &BuildHomeScene);
+}

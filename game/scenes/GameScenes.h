@@ -1,0 +1,14 @@
+#pragma once
+// Registers the builder of every scene of the game by its number.
+namespace eng {
+class SceneManager;
+class Scene;
+}  // namespace eng
+
+namespace SceneNumbers {
+inline constexpr int Start = 0;
+inline constexpr int Home = 1;
+}  // namespace SceneNumbers
+
+void RegisterGameScenes(eng::SceneManager& scenes);
+void BuildHomeScene(eng::Scene& scene);

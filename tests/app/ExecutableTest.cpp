@@ -1,0 +1,97 @@
+// The real executable: a headless run end to end, its state dump, and bad arguments.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunPet.h"
+
+namespace {
+
+using pettest::RunPet;
+using pettest::TempDir;
+
+int CountRows(const std::filesystem::path& db) {
+    sqlite3* handle = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(handle, "select count(*) from prefs", -1, &st, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            count = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(handle);
+    return count;
+}
+
+TEST(Executable, HeadlessHomeSceneRunDumpsItsState) {
+    TempDir dir;
+    auto r = RunPet({"--headless", "--scene", "1", "--frames", "120", "--data-dir",
+                     (dir / "data").string(), "--dump-state", (dir / "state.json").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto state = nlohmann::json::parse(pettest::ReadFile(dir / "state.json"));
+    EXPECT_EQ(state["scene"], 1);
+    EXPECT_EQ(state["frame"], 120);
+    EXPECT_NEAR(state["time"].get<double>(), 2.0, 1e-6);
+    EXPECT_TRUE(state["store"].is_object());
+    EXPECT_TRUE(state["hostCalls"].is_array());
+    auto active = state["activeObjects"];
+    EXPECT_NE(std::find(active.begin(), active.end(), "Managers"), active.end());
+    ASSERT_EQ(state["managers"].size(), 10u);
+    for (auto& [name, status] : state["managers"].items())
+        EXPECT_EQ(status, "Started") << name;
+    EXPECT_GE(CountRows(dir / "data" / "prefs.sqlite"), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "pet.log"));
+}
+
+TEST(Executable, SecondsEndTheRunLikeFrames) {
+    TempDir dir;
+    auto r = RunPet({"--headless", "--seconds", "0.5", "--data-dir", dir.path().string(),
+                     "--dump-state", (dir / "s.json").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(pettest::ReadFile(dir / "s.json"))["frame"], 30);
+}
+
+TEST(Executable, DataDirectoryComesFromTheEnvironmentWhenNotGiven) {
+    TempDir dir;
+    setenv("PET_DATA_DIR", (dir / "env").c_str(), 1);
+    auto r = RunPet({"--headless", "--frames", "2"});
+    unsetenv("PET_DATA_DIR");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "env" / "prefs.sqlite"));
+}
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class ExecutableBadArguments : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(ExecutableBadArguments, PrintOneLineAndExitWithCodeTwo) {
+    TempDir dir;
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"--data-dir", dir.path().string()});
+    auto r = RunPet(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("pet: ", 0), 0u) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExecutableBadArguments,
+    ::testing::Values(BadArgs{"UnknownOption", {"--bogus"}},
+                      BadArgs{"FramesNotANumber", {"--frames", "x"}},
+                      BadArgs{"FramesMissing", {"--frames"}},
+                      BadArgs{"NegativeSeconds", {"--seconds", "-1"}},
+                      BadArgs{"FramesAndSeconds", {"--frames", "1", "--seconds", "1"}},
+                      BadArgs{"ImpossibleDate", {"--now", "2026-02-30T10:00:00"}},
+                      BadArgs{"MalformedTime", {"--now", "2026-01-01 10:00"}},
+                      BadArgs{"UnknownHost", {"--host", "phone"}},
+                      BadArgs{"UnknownScene", {"--headless", "--scene", "42", "--frames", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
