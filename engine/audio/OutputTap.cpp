@@ -12,15 +12,29 @@ OutputTap::OutputTap(int channels, int capacity)
 void OutputTap::Write(const float* interleaved, int frames) {
     const int ch = channels();
     // Only the last lap of a long write can be read back.
-    int skip = frames > capacity_ ? frames - capacity_ : 0;
-    bool silent = true;
-    for (int f = skip; f < frames; ++f) {
-        for (int c = 0; c < ch; ++c) {
-            float v = interleaved[f * ch + c];
-            rings_[c][head_] = v;
-            silent = silent && v == 0.0f;
+    const int skip = frames > capacity_ ? frames - capacity_ : 0;
+    const float* begin = interleaved + static_cast<std::ptrdiff_t>(skip) * ch;
+    const float* end = interleaved + static_cast<std::ptrdiff_t>(frames) * ch;
+    const bool silent = std::all_of(begin, end, [](float v) { return v == 0.0f; });
+    for (int f = skip; f < frames;) {
+        const int n = std::min(frames - f, capacity_ - head_);
+        const float* src = interleaved + static_cast<std::ptrdiff_t>(f) * ch;
+        if (ch == 2) {  // the usual case, in one pass
+            float* left = rings_[0].data() + head_;
+            float* right = rings_[1].data() + head_;
+            for (int k = 0; k < n; ++k) {
+                left[k] = src[2 * k];
+                right[k] = src[2 * k + 1];
+            }
+        } else {
+            for (int c = 0; c < ch; ++c) {
+                float* dst = rings_[c].data() + head_;
+                for (int k = 0; k < n; ++k)
+                    dst[k] = src[k * ch + c];
+            }
         }
-        head_ = head_ + 1 == capacity_ ? 0 : head_ + 1;
+        head_ = head_ + n == capacity_ ? 0 : head_ + n;
+        f += n;
     }
     silentRun_ = silent ? silentRun_ + (frames - skip) : 0;
 }

@@ -1,9 +1,48 @@
 #include "engine/audio/Voice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace eng {
+namespace {
+
+// Reads frames i0 and i0 + 1 (both inside the clip) and adds the interpolated frame to out.
+template <int Channels>
+inline void AddFrame(const float* d, std::int64_t i0, float f, float gain, float* out) {
+    const float* a = d + i0 * Channels;
+    const float* b = a + Channels;
+    const float l = a[0] + (b[0] - a[0]) * f;
+    if constexpr (Channels == 1) {
+        out[0] += l * gain;
+        out[1] += l * gain;
+    } else {
+        out[0] += l * gain;
+        out[1] += (a[1] + (b[1] - a[1]) * f) * gain;
+    }
+}
+
+// The bulk of a voice: frames whose next sample is still inside the clip need no wrap checks.
+template <int Channels>
+int MixInside(const float* d, double& position, double last, double step, float gain, float* out,
+              int frames) {
+    // Frames that stay at least one step short of the clip's last frame, so rounding in the
+    // running position can never read past the end; the caller steps over the rest one by one.
+    int n = 0;
+    if (step > 0.0)
+        n = static_cast<int>(std::min<double>(frames, std::ceil((last - position) / step) - 1.0));
+    else if (position < last)
+        n = frames;
+    for (int i = 0; i < n; ++i) {
+        const auto i0 = static_cast<std::int64_t>(position);
+        AddFrame<Channels>(d, i0, static_cast<float>(position - static_cast<double>(i0)), gain,
+                           out + 2 * i);
+        position += step;
+    }
+    return std::max(n, 0);
+}
+
+}  // namespace
 
 void Voice::MixInto(float* out, int frames, double step, float gain) {
     if (!clip) return;
@@ -12,26 +51,31 @@ void Voice::MixInto(float* out, int frames, double step, float gain) {
     const int right = ch > 1 ? 1 : 0;
     const float* d = clip->data().data();
     const auto len = static_cast<double>(length);
+    const double last = len - 1.0;
     if (position >= len) {
         if (!loop) return;
         position = std::fmod(position, len);
     }
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames;) {
+        // Fast run while both interpolation points are inside the clip.
+        if (ch == 1)
+            i += MixInside<1>(d, position, last, step, gain, out + 2 * i, frames - i);
+        else if (ch == 2)
+            i += MixInside<2>(d, position, last, step, gain, out + 2 * i, frames - i);
+        if (i >= frames) break;
+        // At the last frame: the next one is the clip's first (looping) or the last itself.
         const auto i0 = static_cast<std::int64_t>(position);
         const auto f = static_cast<float>(position - static_cast<double>(i0));
-        std::int64_t i1 = i0 + 1;
-        if (i1 >= length) i1 = loop ? 0 : i0;
+        const std::int64_t i1 = i0 + 1 < length ? i0 + 1 : (loop ? 0 : i0);
         const float* a = d + i0 * ch;
         const float* b = d + i1 * ch;
-        const float l = a[0] + (b[0] - a[0]) * f;
-        const float r = a[right] + (b[right] - a[right]) * f;
-        out[2 * i] += l * gain;
-        out[2 * i + 1] += r * gain;
+        out[2 * i] += (a[0] + (b[0] - a[0]) * f) * gain;
+        out[2 * i + 1] += (a[right] + (b[right] - a[right]) * f) * gain;
+        ++i;
         position += step;
         if (position >= len) {
             if (!loop) return;
-            position -= len;
-            if (position >= len) position = std::fmod(position, len);
+            position = std::fmod(position, len);
         }
     }
 }

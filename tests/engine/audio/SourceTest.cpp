@@ -311,3 +311,32 @@ TEST(AudioSource, CopiedSourceTakesSettingsButNotPlayback) {
 }
 
 }  // namespace
+
+namespace {
+using namespace audiotest;
+
+// At half speed every second output sample falls between two clip samples; at the end of a
+// looping clip the last one leads back into the first.
+TEST(AudioSource, InterpolationAcrossTheEndOfTheClip) {
+    struct Case {
+        bool loop;
+        std::vector<float> heard;
+    };
+    for (const Case& c : {Case{true, {0, 0.5f, 1, 1.5f, 2, 2.5f, 3, 1.5f, 0, 0.5f}},
+                          Case{false, {0, 0.5f, 1, 1.5f, 2, 2.5f, 3, 3, 0, 0}}}) {
+        AudioWorld w;
+        auto clip = eng::CreateClip("steps", 4, 1, kRate);
+        clip->SetData(std::vector<float>{0, 1, 2, 3}, 0);
+        auto& src = w.Source();
+        src.SetClip(clip);
+        src.loop = c.loop;
+        src.pitch = 0.5f;
+        src.Play();
+        w.Frames(1);
+        std::vector<float> out(kFrameSamples);
+        src.GetOutputData(out.data(), kFrameSamples, 0);
+        EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 10), c.heard) << c.loop;
+    }
+}
+
+}  // namespace
