@@ -14,6 +14,8 @@
 #include "engine/host/SimulatedHost.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
+#include "game/economy/CatalogueError.h"
+#include "game/economy/DatabaseManager.h"
 #include "game/host/SimulatedPhone.h"
 #include "game/scenes/GameScenes.h"
 
@@ -59,6 +61,14 @@ int RunGame(const Options& options) {
     if (!known.Has(scene)) {
         std::cerr << "pet: --scene: there is no scene " << scene << '\n';
         return ExitCode::BadArguments;
+    }
+
+    // A missing or damaged catalogue ends start-up with its one message, before any file is
+    // touched; the home scene then reads the same file again.
+    try {
+        DatabaseManager::ReadCatalogue([](const std::string&) { return false; });
+    } catch (const CatalogueError&) {
+        return ExitCode::Failure;  // the loader has logged the one line naming file and fault
     }
 
     auto dir = eng::ResolveDataDirectory(options.dataDir);

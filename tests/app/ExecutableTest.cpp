@@ -95,3 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(Executable, ABrokenCatalogueEndsStartUpWithOneMessageBeforeAnyFileIsWritten) {
+    TempDir dir;
+    pettest::WriteFile(dir / "Items.json", "{ \"items\": [ ");
+    setenv("PET_CATALOG", (dir / "Items.json").c_str(), 1);
+    auto r = RunPet({"--headless", "--frames", "2", "--data-dir", (dir / "data").string()});
+    unsetenv("PET_CATALOG");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find((dir / "Items.json").string()), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+}  // namespace
