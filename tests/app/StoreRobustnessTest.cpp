@@ -35,9 +35,12 @@ void Seed(const fs::path& dir) {
 
 std::vector<fs::path> BrokenFiles(const fs::path& dir) {
     std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind("prefs.sqlite.broken-", 0) == 0)
-            out.push_back(e.path());
+    for (auto& e : fs::directory_iterator(dir)) {
+        // The journal companions travel with the damaged file; count the file itself.
+        const std::string name = e.path().filename().string();
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+        if (name.rfind("prefs.sqlite.broken-", 0) == 0 && !companion) out.push_back(e.path());
+    }
     return out;
 }
 
