@@ -17,10 +17,18 @@ Behaviour::Behaviour(const Behaviour& other)
 
 Behaviour::~Behaviour() = default;
 
-Transform& Behaviour::transform() const { return object_->transform; }
-Scene& Behaviour::scene() const { return object_->scene(); }
-Engine& Behaviour::engine() const { return object_->scene().engine(); }
-const Time& Behaviour::time() const { return engine().time(); }
+Transform& Behaviour::transform() const {
+    return object_->transform;
+}
+Scene& Behaviour::scene() const {
+    return object_->scene();
+}
+Engine& Behaviour::engine() const {
+    return object_->scene().engine();
+}
+const Time& Behaviour::time() const {
+    return engine().time();
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
@@ -32,10 +40,10 @@ void Behaviour::SetEnabled(bool value) {
     if (!object_ || destroyed_ || !awoken_ || !object_->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;
-        RunGuarded(DescribeForLog(), "OnEnable", [&] { OnEnable(); });
+        RunHook(*this, "OnEnable", [&] { OnEnable(); });
     } else if (!value && enabledCalled_) {
         enabledCalled_ = false;
-        RunGuarded(DescribeForLog(), "OnDisable", [&] { OnDisable(); });
+        RunHook(*this, "OnDisable", [&] { OnDisable(); });
     }
 }
 
@@ -73,7 +81,9 @@ bool Behaviour::CallOperation(const std::string& name, const std::string& argume
     return true;
 }
 
-SequenceHandle Behaviour::StartSequence(Sequence sequence) { return StartSequence("", std::move(sequence)); }
+SequenceHandle Behaviour::StartSequence(Sequence sequence) {
+    return StartSequence("", std::move(sequence));
+}
 
 SequenceHandle Behaviour::StartSequence(const std::string& name, Sequence sequence) {
     if (!object_ || destroyed_ || !object_->activeInHierarchy()) {
@@ -100,8 +110,8 @@ SequenceHandle Behaviour::StartSequence(const std::string& name, const std::stri
         LogWarning("no sequence named '" + name + "' on " + DescribeForLog());
         return {};
     }
-    return StartSequence(name, it->second.withArg ? it->second.withArg(*this, argument)
-                                                  : it->second.plain(*this));
+    return StartSequence(
+        name, it->second.withArg ? it->second.withArg(*this, argument) : it->second.plain(*this));
 }
 
 void Behaviour::StopSequence(SequenceHandle handle) {
@@ -123,8 +133,12 @@ void Behaviour::Invoke(const std::string& name, double delay) {
 void Behaviour::InvokeRepeating(const std::string& name, double delay, double rate) {
     engine().invoker().Invoke(this, name, delay, rate);
 }
-void Behaviour::CancelInvoke() { engine().invoker().Cancel(this); }
-void Behaviour::CancelInvoke(const std::string& name) { engine().invoker().Cancel(this, name); }
+void Behaviour::CancelInvoke() {
+    engine().invoker().Cancel(this);
+}
+void Behaviour::CancelInvoke(const std::string& name) {
+    engine().invoker().Cancel(this, name);
+}
 bool Behaviour::IsInvoking(const std::string& name) const {
     return engine().invoker().IsInvoking(this, name);
 }

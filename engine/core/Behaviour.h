@@ -31,8 +31,10 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Collision.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Sequence.h"
 
@@ -45,7 +47,7 @@ class Transform;
 struct Time;
 
 class Behaviour {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour&);
     Behaviour& operator=(const Behaviour&) = delete;
@@ -120,7 +122,7 @@ public:
     std::string TypeName() const;
     std::string DescribeForLog() const;
 
-protected:
+  protected:
     template <class T>
     void Expose(const std::string& name, void (T::*method)()) {
         ops_[name].plain = [method](Behaviour& b) { (static_cast<T&>(b).*method)(); };
@@ -148,7 +150,7 @@ protected:
         };
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
@@ -175,7 +177,7 @@ private:
 // Derive game components from Component<Self>; it supplies Clone().
 template <class Derived>
 class Component : public Behaviour {
-public:
+  public:
     std::unique_ptr<Behaviour> Clone() const override {
         if constexpr (std::is_copy_constructible_v<Derived>) {
             return std::make_unique<Derived>(static_cast<const Derived&>(*this));
@@ -184,5 +186,12 @@ public:
         }
     }
 };
+
+// Runs one of a component's hooks behind the exception boundary; the component is described
+// only when the hook throws.
+template <class F>
+bool RunHook(const Behaviour& b, const char* step, F&& f) {
+    return RunGuarded([&b] { return b.DescribeForLog(); }, step, std::forward<F>(f));
+}
 
 }  // namespace eng

@@ -46,14 +46,26 @@ LocalDateTime LocalDateTime::FromEpochSeconds(std::int64_t s) {
 }
 
 std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {
+    // Exactly "YYYY-MM-DDTHH:MM:SS": every other place a digit (no signs, no spaces).
+    static const char kPattern[] = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != sizeof kPattern - 1) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kPattern[i] == 'd' ? !digit : text[i] != kPattern[i]) return std::nullopt;
+    }
+    auto number = [&](std::size_t at, std::size_t length) {
+        int n = 0;
+        for (std::size_t i = at; i < at + length; ++i)
+            n = n * 10 + (text[i] - '0');
+        return n;
+    };
     LocalDateTime t;
-    char tail = 0;
-    if (text.size() != 19 ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                    &t.minute, &t.second, &tail) != 6)
-        return std::nullopt;
-    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
+    t.year = number(0, 4);
+    t.month = number(5, 2);
+    t.day = number(8, 2);
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+    t.second = number(17, 2);
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
         t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
         return std::nullopt;
@@ -80,8 +92,9 @@ void WallClock::Set(const LocalDateTime& start, double gameTimeAtStart) {
 LocalDateTime WallClock::Now() const {
     if (start_) {
         double elapsed = gameTime_ ? *gameTime_ - startGameTime_ : 0.0;
-        return LocalDateTime::FromEpochSeconds(*start_ +
-                                               static_cast<std::int64_t>(std::floor(elapsed)));
+        // Summed frame times fall a hair short of whole seconds (60 x 1/60 < 1): allow for it.
+        return LocalDateTime::FromEpochSeconds(
+            *start_ + static_cast<std::int64_t>(std::floor(elapsed + 1e-6)));
     }
     std::time_t now = std::time(nullptr);
     std::tm local{};

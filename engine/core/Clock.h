@@ -19,26 +19,26 @@ struct LocalDateTime {
 };
 
 class MonotonicClock {
-public:
+  public:
     virtual ~MonotonicClock() = default;
     virtual double Seconds() const = 0;
 };
 
 class SystemMonotonicClock : public MonotonicClock {
-public:
+  public:
     double Seconds() const override;
 };
 
 // Local wall clock. By default it reads the system's local time; once Set, it starts from the
 // given moment and advances with the engine's unscaled game time.
 class WallClock {
-public:
+  public:
     LocalDateTime Now() const;
     void Set(const LocalDateTime& start, double gameTimeAtStart);
     void Follow(const double* unscaledGameTime) { gameTime_ = unscaledGameTime; }
     bool IsSet() const { return start_.has_value(); }
 
-private:
+  private:
     std::optional<std::int64_t> start_;
     double startGameTime_ = 0.0;
     const double* gameTime_ = nullptr;

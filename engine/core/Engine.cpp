@@ -7,16 +7,21 @@
 
 namespace eng {
 namespace {
-Engine* g_current = nullptr;
+// Live engines in creation order; the last one is the current engine.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 // A long hitch is not replayed as dozens of fixed steps.
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 }  // namespace
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
 
 Engine::Engine() : scheduler_(std::make_unique<Scheduler>(time_)) {
-    previous_ = g_current;
-    g_current = this;
+    LiveEngines().push_back(this);
     scene_ = std::make_unique<Scene>(*this);
     wallClock_.Follow(&time_.unscaledTime);
 }
@@ -26,18 +31,18 @@ Engine::~Engine() {
     scene_->ClearAll();
     scheduler_->StopEverything();
     scene_.reset();
-    while (!subsystems_.empty()) subsystems_.pop_back();
+    while (!subsystems_.empty())
+        subsystems_.pop_back();
     byType_.clear();
-    if (g_current == this) g_current = previous_;
+    std::erase(LiveEngines(), this);
 }
 
 template <class F>
-void Engine::ForEachActiveBehaviour(F&& f) {
-    const auto& list = scene_->behaviours();
-    std::size_t n = list.size();
-    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (b->isActiveAndEnabled()) f(b);
+void Engine::ForEachSubsystem(const char* phase, F&& f) {
+    // By index: a service may add another one while it runs.
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) {
+        Subsystem& s = *subsystems_[i];
+        RunGuarded("engine", phase, [&] { f(s); });
     }
 }
 
@@ -47,37 +52,31 @@ void Engine::Step(double realSeconds) {
     time_.unscaledDeltaTime = realSeconds;
     time_.unscaledTime += realSeconds;
     time_.realtimeSinceStartup += realSeconds;
-    time_.frameDeltaTime = std::min(realSeconds, kMaximumDeltaTime) * std::max(0.0, time_.timeScale);
+    time_.frameDeltaTime =
+        std::min(realSeconds, kMaximumDeltaTime) * std::max(0.0, time_.timeScale);
     time_.time += time_.frameDeltaTime;
     scene_->TickDelayedDestroys(time_.time);
 
-    for (auto& s : subsystems_) RunGuarded("engine", "BeginFrame", [&] { s->BeginFrame(*this); });
+    ForEachSubsystem("BeginFrame", [&](Subsystem& s) { s.BeginFrame(*this); });
     StartPending();
     RunFixedSteps();
     ForEachActiveBehaviour([](Behaviour* b) {
-        if (b->started_) RunGuarded(b->DescribeForLog(), "Update", [&] { b->Update(); });
+        if (b->started_) RunHook(*b, "Update", [&] { b->Update(); });
     });
-    for (auto& s : subsystems_) RunGuarded("engine", "AfterUpdate", [&] { s->AfterUpdate(*this); });
+    ForEachSubsystem("AfterUpdate", [&](Subsystem& s) { s.AfterUpdate(*this); });
     invoker_.RunDue();
     scheduler_->ResumeFrame();
     ForEachActiveBehaviour([](Behaviour* b) {
-        if (b->started_) RunGuarded(b->DescribeForLog(), "LateUpdate", [&] { b->LateUpdate(); });
+        if (b->started_) RunHook(*b, "LateUpdate", [&] { b->LateUpdate(); });
     });
-    for (auto& s : subsystems_) RunGuarded("engine", "LateFrame", [&] { s->LateFrame(*this); });
+    ForEachSubsystem("LateFrame", [&](Subsystem& s) { s.LateFrame(*this); });
     scene_->ProcessDestroyed();
     if (auto due = scenes_.TakeDueLoad()) DoLoad(*due);
-    for (auto& s : subsystems_) RunGuarded("engine", "EndFrame", [&] { s->EndFrame(*this); });
+    ForEachSubsystem("EndFrame", [&](Subsystem& s) { s.EndFrame(*this); });
 }
 
 void Engine::StartPending() {
-    const auto& list = scene_->behaviours();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (!b->started_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            RunGuarded(b->DescribeForLog(), "Start", [&] { b->Start(); });
-        }
-    }
+    scene_->RunPendingStarts();
 }
 
 void Engine::RunFixedSteps() {
@@ -88,16 +87,18 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = true;
         time_.fixedStepCount++;
         time_.fixedTime += dt;
-        for (auto& s : subsystems_) RunGuarded("engine", "FixedStep", [&] { s->FixedStep(*this, dt); });
+        ForEachSubsystem("FixedStep", [&](Subsystem& s) { s.FixedStep(*this, dt); });
         ForEachActiveBehaviour([](Behaviour* b) {
-            if (b->started_) RunGuarded(b->DescribeForLog(), "FixedUpdate", [&] { b->FixedUpdate(); });
+            if (b->started_) RunHook(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
         });
         scheduler_->ResumeFixed();
         time_.inFixedStep = false;
     }
 }
 
-void Engine::LoadSceneNow(int number) { DoLoad(number); }
+void Engine::LoadSceneNow(int number) {
+    DoLoad(number);
+}
 
 void Engine::DoLoad(int number) {
     const SceneManager::Builder* builder = scenes_.BuilderFor(number);
@@ -111,24 +112,22 @@ void Engine::DoLoad(int number) {
     scene_->BeginBuild();
     RunGuarded("scene " + std::to_string(number), "build", [&] { (*builder)(*scene_); });
     scene_->EndBuild();
-    for (auto& s : subsystems_)
-        RunGuarded("engine", "SceneLoaded", [&] { s->SceneLoaded(*this, number); });
+    ForEachSubsystem("SceneLoaded", [&](Subsystem& s) { s.SceneLoaded(*this, number); });
 }
 
 void Engine::SetFocus(bool hasFocus) {
     focus_ = hasFocus;
     ForEachActiveBehaviour([hasFocus](Behaviour* b) {
-        RunGuarded(b->DescribeForLog(), "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); });
+        RunHook(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); });
     });
 }
 
 void Engine::Shutdown() {
     if (shutDown_) return;
-    ForEachActiveBehaviour([](Behaviour* b) {
-        RunGuarded(b->DescribeForLog(), "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
-    });
+    ForEachActiveBehaviour(
+        [](Behaviour* b) { RunHook(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
     scene_->ClearAll();
-    for (auto& s : subsystems_) RunGuarded("engine", "Shutdown", [&] { s->Shutdown(*this); });
+    ForEachSubsystem("Shutdown", [&](Subsystem& s) { s.Shutdown(*this); });
     shutDown_ = true;
 }
 

@@ -18,13 +18,13 @@
 namespace eng {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that is running (the most recently created one that still exists).
+    // The engine that is running: the most recently created one that still exists.
     static Engine* Current();
 
     Scene& scene() { return *scene_; }
@@ -57,18 +57,29 @@ public:
     // Application focus: every active, enabled component hears OnApplicationFocus.
     void SetFocus(bool hasFocus);
     bool hasFocus() const { return focus_; }
-    // Leaving the game: OnApplicationQuit on every component, services shut down, objects
-    // removed. Safe to call more than once.
+    // Leaving the game: OnApplicationQuit on every component, then the objects are removed
+    // (OnDisable, OnDestroy), then the services shut down (so a store still saves what those
+    // hooks wrote). Safe to call more than once.
     void Shutdown();
     // Asks the run loop to end after this frame (the game's own quit).
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // For every component: runs the hook with the exception boundary.
+    // Calls f(Behaviour*) for every component that is active and enabled, in the order the
+    // components were added. Components added meanwhile are left for the next pass.
     template <class F>
-    void ForEachActiveBehaviour(F&& f);
+    void ForEachActiveBehaviour(F&& f) {
+        const auto& list = scene_->behaviours();
+        const std::size_t n = list.size();
+        for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+            Behaviour* b = list[i];
+            if (b->isActiveAndEnabled()) f(b);
+        }
+    }
 
-private:
+  private:
+    template <class F>
+    void ForEachSubsystem(const char* phase, F&& f);
     void StartPending();
     void RunFixedSteps();
     void DoLoad(int number);
@@ -85,7 +96,6 @@ private:
     bool focus_ = true;
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace eng

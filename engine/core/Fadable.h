@@ -4,7 +4,7 @@
 namespace eng {
 
 class Fadable {
-public:
+  public:
     virtual ~Fadable() = default;
     virtual float GetAlpha() const = 0;
     virtual void SetAlpha(float alpha) = 0;

@@ -23,10 +23,12 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (now) {
         scene_->NotifyActivated(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(true);
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            children_[i]->RefreshActive(true);
     } else {
         scene_->NotifyDeactivated(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(false);
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            children_[i]->RefreshActive(false);
     }
 }
 
@@ -42,7 +44,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform.SetPosition(pos);
         transform.SetRotation(rot);
         glm::vec3 ps = parent_ ? parent_->transform.GetLossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) transform.localScale[i] = ps[i] != 0.0f ? scale[i] / ps[i] : scale[i];
+        for (int i = 0; i < 3; ++i)
+            transform.localScale[i] = ps[i] != 0.0f ? scale[i] / ps[i] : scale[i];
     }
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }

@@ -13,7 +13,7 @@ namespace eng {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -88,14 +88,15 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (GameObject* ch : children_) ch->CollectInChildren<T>(out, includeInactive);
+        for (GameObject* ch : children_)
+            ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Behaviour> c);
     void RefreshActive(bool parentActive);
@@ -107,12 +108,14 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool removed_ = false;       // being removed right now (Scene::RemoveNow)
+    bool awaitingWake_ = false;  // listed to be woken when the current build ends
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // A reference to an object that reads as null once the object has been removed.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(GameObject* o) : ptr_(o), alive_(o ? o->AliveToken() : std::weak_ptr<void>()) {}
     GameObject* get() const { return alive_.expired() ? nullptr : ptr_; }
@@ -121,7 +124,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const GameObject* o) const { return get() == o; }
 
-private:
+  private:
     GameObject* ptr_ = nullptr;
     std::weak_ptr<void> alive_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Delayed and repeated calls of a component's exposed operations, by name.
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -9,7 +11,7 @@ class Behaviour;
 struct Time;
 
 class Invoker {
-public:
+  public:
     explicit Invoker(const Time& time) : time_(time) {}
     void Invoke(Behaviour* owner, const std::string& name, double delay, double rate);
     void Cancel(const Behaviour* owner);
@@ -19,7 +21,7 @@ public:
     void RunDue();
     std::size_t Size() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         Behaviour* owner;
         std::string name;
@@ -27,8 +29,14 @@ private:
         double rate;  // <= 0: once
         bool cancelled = false;
     };
+    using CallList = std::list<Call>;
+    void Drop(CallList::iterator it);
+    void Sweep();
+
     const Time& time_;
-    std::vector<Call> calls_;
+    CallList calls_;  // in the order asked for
+    std::unordered_map<const Behaviour*, std::vector<CallList::iterator>> byOwner_;
+    int running_ = 0;  // inside RunDue, cancelled calls are only marked, then swept
 };
 
 }  // namespace eng

@@ -34,7 +34,8 @@ void Log(LogLevel level, std::string_view message) {
     std::string line = std::string(Prefix(level)) + std::string(message);
     if (ToStderr()) std::cerr << line << '\n';
     if (LogFile().is_open()) LogFile() << line << '\n' << std::flush;
-    for (LogCapture* c : Captures()) c->lines_.push_back(line);
+    for (LogCapture* c : Captures())
+        c->lines_.push_back(line);
 }
 
 bool OpenLogFile(const std::string& path) {
@@ -47,16 +48,22 @@ void CloseLogFile() {
     if (LogFile().is_open()) LogFile().close();
 }
 
-void SetLogToStderr(bool enabled) { ToStderr() = enabled; }
+void SetLogToStderr(bool enabled) {
+    ToStderr() = enabled;
+}
 
-LogCapture::LogCapture() : previousStderr_(ToStderr()) { Captures().push_back(this); }
+LogCapture::LogCapture() : previousStderr_(ToStderr()) {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& all = Captures();
     std::erase(all, this);
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-Scene::~Scene() { ClearAll(); }
+Scene::~Scene() {
+    ClearAll();
+}
 
 GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, name);
@@ -20,16 +22,23 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     objects_.push_back(std::move(object));
-    if (buildDepth_ > 0) builtObjects_.push_back(&ref);
+    if (buildDepth_ > 0) {
+        builtObjects_.push_back(&ref);
+        ref.awaitingWake_ = true;
+    }
     return ref;
 }
 
-void Scene::BeginBuild() { ++buildDepth_; }
+void Scene::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Scene::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<GameObject*> built = std::move(builtObjects_);
     builtObjects_.clear();
+    for (GameObject* o : built)
+        o->awaitingWake_ = false;
     std::vector<ObjectRef> refs(built.begin(), built.end());
     for (ObjectRef& r : refs)
         if (GameObject* o = r.get(); o && !o->destroyed_ && o->activeInHierarchy_) WakeObject(*o);
@@ -37,44 +46,70 @@ void Scene::EndBuild() {
 
 void Scene::OnComponentAttached(Behaviour* b) {
     behaviours_.push_back(b);
+    unstarted_.push_back(b);
     GameObject& o = b->gameObject();
-    if (buildDepth_ == 0 && o.activeInHierarchy_ && !o.destroyed_) WakeObject(o);
+    // Only the new component: when it is added from a sibling's Awake, that sibling's OnEnable
+    // must still come after its own Awake has returned.
+    if (buildDepth_ == 0 && o.activeInHierarchy_ && !o.destroyed_) WakeComponent(*b);
 }
 
 void Scene::WakeObject(GameObject& object) {
     ObjectRef alive(&object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!alive || object.destroyed_ || !object.activeInHierarchy_) return;
-        Behaviour* c = object.components_[i].get();
-        if (c->destroyed_) continue;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            RunGuarded(c->DescribeForLog(), "Awake", [&] { c->Awake(); });
-        }
-        if (c->enabled_ && !c->enabledCalled_ && object.activeInHierarchy_ && !c->destroyed_) {
-            c->enabledCalled_ = true;
-            RunGuarded(c->DescribeForLog(), "OnEnable", [&] { c->OnEnable(); });
-        }
+        WakeComponent(*object.components_[i]);
+    }
+}
+
+void Scene::WakeComponent(Behaviour& c) {
+    GameObject& object = c.gameObject();
+    ObjectRef alive(&object);
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        RunHook(c, "Awake", [&] { c.Awake(); });
+        if (!alive) return;  // Awake removed its own object
+    }
+    if (c.enabled_ && !c.enabledCalled_ && object.activeInHierarchy_ && !object.destroyed_ &&
+        !c.destroyed_) {
+        c.enabledCalled_ = true;
+        RunHook(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
 void Scene::NotifyActivated(GameObject& object) {
     if (buildDepth_ > 0) {
-        if (std::find(builtObjects_.begin(), builtObjects_.end(), &object) == builtObjects_.end())
+        if (!object.awaitingWake_) {
+            object.awaitingWake_ = true;
             builtObjects_.push_back(&object);
+        }
         return;
     }
     WakeObject(object);
 }
 
-void Scene::NotifyDeactivated(GameObject& object) { DisableComponents(object); }
+void Scene::RunPendingStarts() {
+    // A Start may add components: they are appended and started in this same pass.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
+        if (!b->started_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            RunHook(*b, "Start", [&] { b->Start(); });
+        }
+    }
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_ || b->destroyed_; });
+}
+
+void Scene::NotifyDeactivated(GameObject& object) {
+    DisableComponents(object);
+}
 
 void Scene::DisableComponents(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Behaviour* c = object.components_[i].get();
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
-            RunGuarded(c->DescribeForLog(), "OnDisable", [&] { c->OnDisable(); });
+            RunHook(*c, "OnDisable", [&] { c->OnDisable(); });
         }
         engine_.sequences().StopAll(c);
     }
@@ -87,7 +122,8 @@ void Scene::MarkDestroyed(GameObject* object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyed_ = true;
-        for (GameObject* c : o->children_) stack.push_back(c);
+        for (GameObject* c : o->children_)
+            stack.push_back(c);
     }
     pendingDestroy_.push_back(object);
 }
@@ -116,7 +152,8 @@ void Scene::TickDelayedDestroys(double time) {
         due.push_back(d.object.get());
         return true;
     });
-    for (GameObject* o : due) MarkDestroyed(o);
+    for (GameObject* o : due)
+        MarkDestroyed(o);
 }
 
 void Scene::ProcessDestroyed() {
@@ -128,50 +165,66 @@ void Scene::ProcessDestroyed() {
 }
 
 void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
-    // Every object of the victims' subtrees, parents first.
+    // Every object of the victims' subtrees, once, parents first.
     std::vector<GameObject*> all;
     for (GameObject* v : victims) {
         std::vector<GameObject*> stack{v};
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();
+            if (o->removed_) continue;
+            o->removed_ = true;
             o->destroyed_ = true;
             all.push_back(o);
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                stack.push_back(*it);
         }
     }
+    if (all.empty()) return;
+    Scheduler& sequences = engine_.sequences();
+    Invoker& invoker = engine_.invoker();
     for (GameObject* o : all) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Behaviour* c = o->components_[i].get();
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                RunGuarded(c->DescribeForLog(), "OnDisable", [&] { c->OnDisable(); });
+                RunHook(*c, "OnDisable", [&] { c->OnDisable(); });
             }
-            engine_.sequences().StopAll(c);
-            engine_.invoker().Cancel(c);
+            sequences.StopAll(c);
+            invoker.Cancel(c);
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
-                RunGuarded(c->DescribeForLog(), "OnDestroy", [&] { c->OnDestroy(); });
+                RunHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
             }
             c->destroyed_ = true;
-            engine_.sequences().StopAll(c);
-            engine_.invoker().Cancel(c);
         }
     }
-    std::unordered_set<const GameObject*> dead(all.begin(), all.end());
-    std::unordered_set<const Behaviour*> deadBehaviours;
+    // Components added by the hooks above go too; nothing may keep a pointer to any of them.
+    // Each step here is linear in what it touches, so removing many objects at once is cheap.
+    std::unordered_set<GameObject*> parents;
     for (GameObject* o : all) {
-        for (auto& c : o->components_) deadBehaviours.insert(c.get());
-        if (o->parent_ && !dead.count(o->parent_)) std::erase(o->parent_->children_, o);
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            sequences.Forget(c.get());
+            invoker.Cancel(c.get());
+        }
+        if (o->parent_ && !o->parent_->removed_) parents.insert(o->parent_);
     }
-    std::erase_if(behaviours_, [&](Behaviour* b) { return deadBehaviours.count(b) > 0; });
-    std::erase_if(builtObjects_, [&](GameObject* o) { return dead.count(o) > 0; });
-    std::erase_if(pendingDestroy_, [&](GameObject* o) { return dead.count(o) > 0; });
-    std::erase_if(kept_, [&](ObjectRef& r) { return !r || dead.count(r.get()) > 0; });
+    for (GameObject* p : parents)
+        std::erase_if(p->children_, [](const GameObject* c) { return c->removed_; });
+    std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->destroyed_; });
+    std::erase_if(builtObjects_, [](const GameObject* o) { return o->removed_; });
+    std::erase_if(pendingDestroy_, [](const GameObject* o) { return o->removed_; });
+    std::erase_if(kept_, [](const ObjectRef& r) {
+        const GameObject* o = r.get();
+        return !o || o->removed_;
+    });
     // Release the objects last: hooks above may still have looked at them.
     std::vector<std::unique_ptr<GameObject>> doomed;
+    doomed.reserve(all.size());
     std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
-        if (!dead.count(o.get())) return false;
+        if (!o->removed_) return false;
         doomed.push_back(std::move(o));
         return true;
     });
@@ -180,7 +233,8 @@ void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    while (object->parent_) object = object->parent_;  // the whole root is kept
+    while (object->parent_)
+        object = object->parent_;  // the whole root is kept
     if (!IsKeptAcrossLoads(object)) kept_.emplace_back(object);
 }
 
@@ -194,7 +248,8 @@ bool Scene::IsKeptAcrossLoads(const GameObject* object) const {
 void Scene::ClearForLoad() {
     std::vector<GameObject*> victims;
     for (auto& o : objects_)
-        if (!o->parent_ && !o->destroyed_ && !IsKeptAcrossLoads(o.get())) victims.push_back(o.get());
+        if (!o->parent_ && !o->destroyed_ && !IsKeptAcrossLoads(o.get()))
+            victims.push_back(o.get());
     for (auto& o : objects_)
         if (!o->parent_ && o->destroyed_) victims.push_back(o.get());
     RemoveNow(victims);

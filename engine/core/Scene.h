@@ -16,12 +16,12 @@ class Engine;
 // Thrown (after logging) by a scene message to a missing object or operation; it ends the
 // sending step at the nearest exception boundary.
 class SceneMessageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine) : engine_(engine) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -57,7 +57,8 @@ public:
         std::vector<T*> out;
         for (auto& o : objects_) {
             if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+            for (T* t : o->GetComponents<T>())
+                out.push_back(t);
         }
         return out;
     }
@@ -68,7 +69,8 @@ public:
     void SendMessage(const std::string& objectName, const std::string& operation,
                      const std::string& argument);
     // The same, on an object already at hand.
-    void SendMessageTo(GameObject& object, const std::string& operation, const std::string* argument);
+    void SendMessageTo(GameObject& object, const std::string& operation,
+                       const std::string* argument);
 
     // Every live object in creation order (destroyed ones excluded).
     std::vector<GameObject*> Objects() const;
@@ -88,10 +90,13 @@ public:
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
     void OnComponentAttached(Behaviour* b);
     void WakeObject(GameObject& object);
+    void WakeComponent(Behaviour& component);
+    // Start() of every component that is active and enabled and not started yet.
+    void RunPendingStarts();
     void NotifyActivated(GameObject& object);
     void NotifyDeactivated(GameObject& object);
 
-private:
+  private:
     void MarkDestroyed(GameObject* object);
     void DisableComponents(GameObject& object);
     void RemoveNow(const std::vector<GameObject*>& victims);
@@ -100,6 +105,7 @@ private:
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;  // not started yet (maybe inactive or disabled)
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {
         ObjectRef object;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kProgressPerFrame = 0.3f;
 }  // namespace
 
-void SceneManager::Register(int number, Builder builder) { builders_[number] = std::move(builder); }
+void SceneManager::Register(int number, Builder builder) {
+    builders_[number] = std::move(builder);
+}
 
 void SceneManager::LoadScene(int number) {
     if (!Has(number)) {

@@ -22,7 +22,7 @@ struct AsyncLoad {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     void Register(int number, Builder builder);
@@ -39,7 +39,7 @@ public:
     const Builder* BuilderFor(int number) const;
     void SetActive(int number) { active_ = number; }
 
-private:
+  private:
     std::map<int, Builder> builders_;
     std::optional<int> requested_;
     std::vector<std::shared_ptr<AsyncLoad>> async_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,9 @@ namespace {
 // Tolerates the rounding of summed frame times (60 frames of 1/60 s reach 1 s).
 constexpr double kTimeEpsilon = 1e-6;
 
-SequenceState& StateOf(std::coroutine_handle<Sequence::promise_type> h) { return *h.promise().state; }
+SequenceState& StateOf(std::coroutine_handle<Sequence::promise_type> h) {
+    return *h.promise().state;
+}
 }  // namespace
 
 void WaitSeconds::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
@@ -53,30 +56,35 @@ void WaitUntil::await_suspend(std::coroutine_handle<Sequence::promise_type> h) c
     s.current = h;
 }
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler() {
+    StopEverything();
+}
 
 SequenceHandle Scheduler::Start(Behaviour* owner, std::string name, Sequence sequence) {
     if (!sequence.Valid() || sequence.Done()) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->owner = owner;
-    entry->name = std::move(name);
-    entry->root = std::move(sequence);
-    entry->state.scheduler = this;
-    entry->state.current = entry->root.GetHandle();
-    entry->root.GetHandle().promise().state = &entry->state;
-    Entry& e = *entry;
-    entries_.push_back(std::move(entry));
-    SequenceHandle handle{e.id};
+    entries_.emplace_back();
+    const EntryList::iterator it = std::prev(entries_.end());
+    Entry& e = *it;
+    e.id = nextId_++;
+    e.owner = owner;
+    e.name = std::move(name);
+    e.root = std::move(sequence);
+    e.state.scheduler = this;
+    e.state.current = e.root.GetHandle();
+    e.root.GetHandle().promise().state = &e.state;
+    byId_.emplace(e.id, it);
+    if (owner) byOwner_[owner].push_back(it);
+    const SequenceHandle handle{e.id};
     ++depth_;
-    RunStep(e);
+    RunStep(it);
     --depth_;
-    bool alive = !e.stopped;
+    const bool alive = !e.stopped;
     Collect();
     return alive ? handle : SequenceHandle{};
 }
 
-void Scheduler::RunStep(Entry& e) {
+void Scheduler::RunStep(EntryList::iterator it) {
+    Entry& e = *it;
     e.state.kind = WaitKind::None;
     e.running = true;
     e.state.current.resume();
@@ -89,12 +97,14 @@ void Scheduler::RunStep(Entry& e) {
             what = ex.what();
         } catch (...) {
         }
-        std::string where = e.owner ? e.owner->DescribeForLog() : std::string("<engine>");
+        // The owner may have been removed during the step; then it is no longer known.
+        std::string where =
+            e.owner ? e.owner->DescribeForLog() : std::string("<removed component>");
         LogError("sequence " + (e.name.empty() ? std::string("<unnamed>") : "'" + e.name + "'") +
                  " of " + where + " ended by an exception: " + what);
-        e.stopped = true;
+        MarkStopped(it);
     } else if (e.root.Done()) {
-        e.stopped = true;
+        MarkStopped(it);
     }
 }
 
@@ -116,37 +126,54 @@ bool Scheduler::Due(const Entry& e, bool fixedPhase) const {
 }
 
 void Scheduler::ResumeFrame() {
+    Resume(false);
+}
+void Scheduler::ResumeFixed() {
+    Resume(true);
+}
+
+void Scheduler::Resume(bool fixedPhase) {
+    if (entries_.empty()) return;
     ++depth_;
-    std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (!e.stopped && !e.running && Due(e, false)) RunStep(e);
+    // Sequences started during this pass wait for the next one. Nothing is erased while
+    // depth_ > 0, so the iterators stay valid.
+    const EntryList::iterator last = std::prev(entries_.end());
+    for (EntryList::iterator it = entries_.begin();; ++it) {
+        if (!it->stopped && !it->running && Due(*it, fixedPhase)) RunStep(it);
+        if (it == last) break;
     }
     --depth_;
     Collect();
 }
 
-void Scheduler::ResumeFixed() {
-    ++depth_;
-    std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (!e.stopped && !e.running && Due(e, true)) RunStep(e);
-    }
-    --depth_;
-    Collect();
+void Scheduler::MarkStopped(EntryList::iterator it) {
+    if (it->stopped) return;
+    it->stopped = true;
+    stopped_.push_back(it);
 }
 
 void Scheduler::Collect() {
-    if (depth_ > 0) return;
-    // Destroying a frame can destroy objects that stop further sequences: loop until stable.
-    for (;;) {
-        std::vector<std::unique_ptr<Entry>> dead;
-        auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                          [](const auto& e) { return !(e->stopped && !e->running); });
-        if (keep == entries_.end()) break;
-        std::move(keep, entries_.end(), std::back_inserter(dead));
-        entries_.erase(keep, entries_.end());
+    // Destroying a frame can run code that stops further sequences: loop until none is left.
+    while (depth_ == 0 && !stopped_.empty()) {
+        std::vector<EntryList::iterator> batch = std::move(stopped_);
+        stopped_.clear();
+        EntryList dead;
+        for (EntryList::iterator it : batch) {
+            if (it->running) {  // cannot happen outside a pass; kept for the next collection
+                stopped_.push_back(it);
+                continue;
+            }
+            byId_.erase(it->id);
+            if (it->owner) {
+                auto owned = byOwner_.find(it->owner);
+                if (owned != byOwner_.end()) {
+                    std::erase(owned->second, it);
+                    if (owned->second.empty()) byOwner_.erase(owned);
+                }
+            }
+            dead.splice(dead.end(), entries_, it);
+        }
+        if (dead.empty()) break;
         ++depth_;
         dead.clear();
         --depth_;
@@ -154,37 +181,55 @@ void Scheduler::Collect() {
 }
 
 void Scheduler::Stop(SequenceHandle handle) {
-    for (auto& e : entries_)
-        if (e->id == handle.id) e->stopped = true;
+    auto found = byId_.find(handle.id);
+    if (found == byId_.end()) return;
+    MarkStopped(found->second);
     Collect();
 }
 
 void Scheduler::StopByName(const Behaviour* owner, const std::string& name) {
-    for (auto& e : entries_)
-        if (e->owner == owner && e->name == name) e->stopped = true;
+    auto owned = byOwner_.find(owner);
+    if (owned == byOwner_.end()) return;
+    for (EntryList::iterator it : owned->second)
+        if (it->name == name) MarkStopped(it);
     Collect();
 }
 
 void Scheduler::StopAll(const Behaviour* owner) {
-    for (auto& e : entries_)
-        if (e->owner == owner) e->stopped = true;
+    auto owned = byOwner_.find(owner);
+    if (owned == byOwner_.end()) return;
+    for (EntryList::iterator it : owned->second)
+        MarkStopped(it);
+    Collect();
+}
+
+void Scheduler::Forget(const Behaviour* owner) {
+    auto owned = byOwner_.find(owner);
+    if (owned == byOwner_.end()) return;
+    for (EntryList::iterator it : owned->second) {
+        MarkStopped(it);
+        it->owner = nullptr;
+    }
+    byOwner_.erase(owned);
     Collect();
 }
 
 void Scheduler::StopEverything() {
-    for (auto& e : entries_) e->stopped = true;
+    for (EntryList::iterator it = entries_.begin(); it != entries_.end(); ++it)
+        MarkStopped(it);
     Collect();
 }
 
 bool Scheduler::IsRunning(SequenceHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const auto& e) { return e->id == handle.id && !e->stopped; });
+    auto found = byId_.find(handle.id);
+    return found != byId_.end() && !found->second->stopped;
 }
 
 int Scheduler::CountRunning(const Behaviour* owner) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->owner == owner && !e->stopped;
-    }));
+    auto owned = byOwner_.find(owner);
+    if (owned == byOwner_.end()) return 0;
+    return static_cast<int>(std::count_if(owned->second.begin(), owned->second.end(),
+                                          [](EntryList::iterator it) { return !it->stopped; }));
 }
 
 }  // namespace eng

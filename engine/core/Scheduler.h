@@ -2,8 +2,9 @@
 // Runs every timed sequence of the engine. Sequences are resumed from the scheduler's own loop,
 // never from inside an await.
 #include <cstdint>
-#include <memory>
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Sequence.h"
@@ -21,7 +22,7 @@ struct SequenceHandle {
 };
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -33,6 +34,8 @@ public:
     void Stop(SequenceHandle handle);
     void StopByName(const Behaviour* owner, const std::string& name);
     void StopAll(const Behaviour* owner);
+    // Stops the owner's sequences and forgets the owner: it is about to be freed.
+    void Forget(const Behaviour* owner);
     void StopEverything();
     bool IsRunning(SequenceHandle handle) const;
     int CountRunning(const Behaviour* owner) const;
@@ -45,22 +48,30 @@ public:
 
     const Time& time() const { return time_; }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id = 0;
-        Behaviour* owner = nullptr;
+        Behaviour* owner = nullptr;  // null once the owner is forgotten
         std::string name;
         Sequence root;
         SequenceState state;
         bool stopped = false;
         bool running = false;
     };
+    using EntryList = std::list<Entry>;
+
     bool Due(const Entry& e, bool fixedPhase) const;
-    void RunStep(Entry& e);
+    void RunStep(EntryList::iterator it);
+    void Resume(bool fixedPhase);
+    void MarkStopped(EntryList::iterator it);
     void Collect();
 
     const Time& time_;
-    std::vector<std::unique_ptr<Entry>> entries_;
+    // In start order; an entry's address and iterator stay valid until it is collected.
+    EntryList entries_;
+    std::unordered_map<std::uint64_t, EntryList::iterator> byId_;
+    std::unordered_map<const Behaviour*, std::vector<EntryList::iterator>> byOwner_;
+    std::vector<EntryList::iterator> stopped_;  // marked stopped, not yet collected
     std::uint64_t nextId_ = 1;
     int depth_ = 0;  // nesting of resume passes; collection waits until the outermost ends
 };

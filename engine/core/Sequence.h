@@ -27,15 +27,15 @@ enum class WaitKind { None, ScaledSeconds, UnscaledSeconds, Frame, FixedStep, Un
 struct SequenceState {
     Scheduler* scheduler = nullptr;
     WaitKind kind = WaitKind::None;
-    double until = 0.0;          // for seconds waits: the time to reach
-    std::int64_t stamp = 0;      // frame or fixed-step count when the wait began
+    double until = 0.0;      // for seconds waits: the time to reach
+    std::int64_t stamp = 0;  // frame or fixed-step count when the wait began
     std::function<bool()> predicate;
     std::coroutine_handle<> current;
     std::exception_ptr error;
 };
 
 class [[nodiscard]] Sequence {
-public:
+  public:
     struct promise_type {
         SequenceState* state = nullptr;
         std::coroutine_handle<> continuation;
@@ -92,7 +92,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

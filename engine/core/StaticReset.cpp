@@ -16,7 +16,8 @@ bool StaticReset::Register(std::function<void()> reset) {
 }
 
 void StaticReset::ResetAll() {
-    for (auto& r : Resets()) r();
+    for (auto& r : Resets())
+        r();
 }
 
 }  // namespace eng

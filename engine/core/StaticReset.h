@@ -6,7 +6,7 @@
 namespace eng {
 
 class StaticReset {
-public:
+  public:
     // Registers a reset; returns true so it can initialise a static registrar.
     static bool Register(std::function<void()> reset);
     static void ResetAll();
@@ -17,8 +17,8 @@ public:
 // Use once in a .cpp file: ENG_STATIC_RESET(PlayGuitar) { PlayGuitar::isOpen = false; }
 #define ENG_STATIC_RESET_CAT2(a, b) a##b
 #define ENG_STATIC_RESET_CAT(a, b) ENG_STATIC_RESET_CAT2(a, b)
-#define ENG_STATIC_RESET(Tag)                                                              \
-    static void ENG_STATIC_RESET_CAT(ResetStatics_, Tag)();                                \
-    [[maybe_unused]] static const bool ENG_STATIC_RESET_CAT(resetRegistered_, Tag) =       \
-        ::eng::StaticReset::Register(&ENG_STATIC_RESET_CAT(ResetStatics_, Tag));           \
+#define ENG_STATIC_RESET(Tag)                                                        \
+    static void ENG_STATIC_RESET_CAT(ResetStatics_, Tag)();                          \
+    [[maybe_unused]] static const bool ENG_STATIC_RESET_CAT(resetRegistered_, Tag) = \
+        ::eng::StaticReset::Register(&ENG_STATIC_RESET_CAT(ResetStatics_, Tag));     \
     static void ENG_STATIC_RESET_CAT(ResetStatics_, Tag)()

@@ -6,7 +6,7 @@ namespace eng {
 class Engine;
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Phase 1: platform events, input, queued host answers.
     virtual void BeginFrame(Engine&) {}
@@ -20,7 +20,7 @@ public:
     virtual void EndFrame(Engine&) {}
     // A scene was just loaded (objects built and woken).
     virtual void SceneLoaded(Engine&, int /*sceneNumber*/) {}
-    // The engine is shutting down (after quit hooks, before the objects go).
+    // The engine is shutting down: after the quit hooks and after the objects were removed.
     virtual void Shutdown(Engine&) {}
 };
 

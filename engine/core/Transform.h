@@ -9,7 +9,7 @@ namespace eng {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -45,7 +45,7 @@ public:
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
-private:
+  private:
     const Transform* ParentTransform() const;
     GameObject* owner_;
 };
