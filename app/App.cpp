@@ -6,17 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessLoop.h"
+#include "app/Services.h"
 #include "app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/host/HostBridge.h"
-#include "engine/host/NoHost.h"
-#include "engine/host/SimulatedHost.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
 #include "game/economy/CatalogueError.h"
 #include "game/economy/DatabaseManager.h"
-#include "game/host/SimulatedPhone.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -63,6 +60,11 @@ int RunGame(const Options& options) {
         return ExitCode::BadArguments;
     }
 
+    if (std::string error = CheckServiceFiles(options); !error.empty()) {
+        std::cerr << "pet: " << error << '\n';
+        return ExitCode::BadArguments;
+    }
+
     // A missing or damaged catalogue ends start-up with its one message, before any file is
     // touched; the home scene then reads the same file again.
     try {
@@ -90,11 +92,7 @@ int RunGame(const Options& options) {
 
     eng::Engine engine;
     eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
-    if (options.host == "none")
-        engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
-    else
-        engine.AddSubsystem<eng::HostBridge>(
-            std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable()));
+    AddServices(engine, options);
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
     RegisterGameScenes(engine.scenes());
 

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> now;  // YYYY-MM-DDTHH:MM:SS, validated
     std::optional<std::string> dumpState;
     std::string host = "sim";  // none | sim
+    std::optional<std::string> micFile;
     bool help = false;
 };
 

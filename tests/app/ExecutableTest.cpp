@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"ImpossibleDate", {"--now", "2026-02-30T10:00:00"}},
                       BadArgs{"MalformedTime", {"--now", "2026-01-01 10:00"}},
                       BadArgs{"UnknownHost", {"--host", "phone"}},
+                      BadArgs{"MicFileMissing", {"--mic-file", "/nonexistent/voice.wav"}},
+                      BadArgs{"MicFileNotSound", {"--mic-file", PET_SOURCE_DIR "/README.md"}},
                       BadArgs{"UnknownScene", {"--headless", "--scene", "42", "--frames", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
