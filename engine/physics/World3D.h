@@ -1,0 +1,121 @@
+#pragma once
+// The Bullet side of Physics3D. Per scene object: one rigid body holding the object's solid
+// colliders when it has a Rigidbody, otherwise one static collision object per solid collider;
+// each trigger is a collision object of its own that follows the object. Internal to
+// engine/physics.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+class World3D {
+  public:
+    explicit World3D(physics::ContactTracker& tracker);
+    ~World3D();
+    World3D(const World3D&) = delete;
+    World3D& operator=(const World3D&) = delete;
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    // False when the object already has a registered body.
+    bool Add(Rigidbody& rb);
+    void Remove(Rigidbody& rb);
+    void UnlinkAll();
+
+    // The built body of a registered Rigidbody, or null.
+    btRigidBody* BodyOf(const Rigidbody& rb) const;
+
+    // dt > 0: before a step of dt; dt == 0: for a query.
+    void Sync(double dt);
+    void Step(double dt);
+    void WriteBack();
+    void ReportTouches();
+
+    btDiscreteDynamicsWorld& world() { return world_; }
+    const btDiscreteDynamicsWorld& world() const { return world_; }
+    // The collider behind a collision object (part: the child index reported for compounds).
+    static Collider* ColliderOf(const btCollisionObject* o, int part);
+    static bool IsTrigger(const btCollisionObject* o);
+    void WakeAround(const btCollisionObject& o);
+
+  private:
+    struct Actor;
+    struct Entry {
+        std::uint64_t serial = 0;
+        Actor* actor = nullptr;
+        bool trigger = false;
+        std::vector<Collider*> parts;  // the colliders it is made of, in child order
+        glm::vec3 offset{0.0f};        // a loose entry's place in its object (scaled centre)
+        std::vector<std::unique_ptr<btCollisionShape>> shapes;
+        std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
+    };
+    struct Slot {
+        Collider* collider = nullptr;
+        std::uint64_t serial = 0;
+        ColliderShape applied;
+    };
+    struct BodySettings {
+        bool present = false;
+        float mass = 0;
+        bool useGravity = false;
+        bool isKinematic = false;
+        std::uint32_t constraints = 0;
+        bool operator==(const BodySettings&) const = default;
+    };
+    struct Actor {
+        GameObject* object = nullptr;
+        ObjectRef ref;
+        Rigidbody* rigidbody = nullptr;
+        std::uint64_t bodySerial = 0;
+        std::vector<std::unique_ptr<Slot>> slots;
+        std::unique_ptr<Entry> body;
+        std::vector<std::unique_ptr<Entry>> loose;
+        bool built = false;
+        bool dirty = true;
+        BodySettings applied;
+        glm::vec3 scale{1.0f};
+        glm::vec3 syncedPos{0.0f};
+        glm::quat syncedRot{1.0f, 0.0f, 0.0f, 0.0f};
+        // The body's place when last written to (or taken from) the transform.
+        glm::vec3 bodyPos{0.0f};
+        glm::quat bodyRot{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 preVelocity{0.0f};
+    };
+
+    Actor& ActorFor(GameObject& o);
+    Actor* Find(const GameObject& o) const;
+    void EraseIfEmpty(Actor& a);
+    BodySettings SettingsOf(const Actor& a) const;
+    bool ShapesChanged(const Actor& a) const;
+    void Build(Actor& a);
+    void BuildBody(Actor& a, const btTransform& pose, const std::vector<Slot*>& solids);
+    void TearDown(Actor& a);
+    void RemoveEntry(Entry& e);
+    void Follow(Actor& a);
+    void PlaceLoose(Actor& a, const btTransform& pose);
+    void PrepareStep(Actor& a, double dt);
+    btRigidBody* Rigid(const Actor& a) const;
+
+    physics::ContactTracker& tracker_;
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    std::vector<std::unique_ptr<Actor>> actors_;
+    std::unordered_map<const GameObject*, Actor*> byObject_;
+    std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace eng
