@@ -12,6 +12,8 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/NoHost.h"
 #include "engine/host/SimulatedHost.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/tween/Tweens.h"
 #include "game/host/SimulatedPhone.h"
 
@@ -41,6 +43,10 @@ void AddServices(eng::Engine& engine, const Options& options) {
         mic = std::make_unique<eng::NoMicrophone>();
     }
     engine.AddSubsystem<eng::Microphone>(std::move(mic));
+
+    // Fixed steps: both physics worlds.
+    engine.AddSubsystem<eng::Physics2D>();
+    engine.AddSubsystem<eng::Physics3D>();
 
     // After the update: tweens, then the animation state machines.
     engine.AddSubsystem<eng::Tweens>();

@@ -10,5 +10,5 @@ class Engine;
 
 // Checks the options' files before the game starts; returns an empty string or a one-line error.
 std::string CheckServiceFiles(const Options& options);
-// Host bridge, microphone, tweens, animation, audio mixing and the headless sound output.
+// Host bridge, microphone, physics, tweens, animation, audio mixing and the headless sound output.
 void AddServices(eng::Engine& engine, const Options& options);
