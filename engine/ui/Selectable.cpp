@@ -1,0 +1,57 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+bool Selectable::IsInteractable() const {
+    if (!interactable_ || !isActiveAndEnabled()) return false;
+    for (const GameObject* o = &gameObject(); o; o = o->GetParent())
+        if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
+            return false;
+    return true;
+}
+
+GameObject* Selectable::targetGraphicObject() const {
+    GameObject* named = targetGraphic_.get();
+    return named ? named : &gameObject();
+}
+
+Graphic* Selectable::targetGraphic() const {
+    GameObject* o = targetGraphicObject();
+    return o ? o->GetComponent<Graphic>() : nullptr;
+}
+
+Selectable* Selectable::ForTargetGraphic(const Graphic& graphic) {
+    const GameObject* self = &graphic.gameObject();
+    for (const GameObject* o = self; o; o = o->GetParent())
+        for (Selectable* s : o->GetComponents<Selectable>())
+            if (s->targetGraphicObject() == self) return s;
+    return nullptr;
+}
+
+SelectionState Selectable::state() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    return isPressed() ? SelectionState::Pressed : SelectionState::Normal;
+}
+
+Color Selectable::StateTint() const {
+    switch (state()) {
+        case SelectionState::Pressed:
+            return colors.pressed;
+        case SelectionState::Disabled:
+            return colors.disabled;
+        default:
+            return colors.normal;
+    }
+}
+
+void Selectable::OnUiPointerDown(const PointerEvent&) {
+    pressed_ = inside_ = true;
+}
+void Selectable::OnUiPointerUp(const PointerEvent&) {
+    pressed_ = inside_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+namespace {
+
+bool IsRootCanvasObject(const GameObject& o) {
+    GameObject* p = o.GetParent();
+    return !(p && p->GetComponent<UiRect>());
+}
+
+template <class F>
+void Walk(GameObject& o, F& f) {
+    if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+    f(o);
+    // Copy: a visitor may add children (a dropdown list opening).
+    const std::vector<GameObject*> kids = o.children();
+    for (GameObject* c : kids)
+        Walk(*c, f);
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Canvas::EnabledCanvases())
+        if (&c->scene() == &scene && c->isActiveAndEnabled() && !c->gameObject().IsDestroyed() &&
+            IsRootCanvasObject(c->gameObject()))
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+std::vector<Graphic*> UiTree::DrawOrder(const Scene& scene) {
+    std::vector<Graphic*> out;
+    auto visit = [&out](GameObject& o) {
+        for (const auto& c : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+                out.push_back(g);
+    };
+    for (Canvas* c : RootCanvases(scene))
+        Walk(c->gameObject(), visit);
+    return out;
+}
+
+std::vector<Graphic*> UiTree::RaycastAll(const Scene& scene, glm::vec2 screen) {
+    std::vector<Graphic*> order = DrawOrder(scene);
+    std::vector<Graphic*> out;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->HitTest(screen)) out.push_back(*it);
+    return out;
+}
+
+GameObject* UiTree::Raycast(const Scene& scene, glm::vec2 screen) {
+    std::vector<Graphic*> order = DrawOrder(scene);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->HitTest(screen)) return &(*it)->gameObject();
+    return nullptr;
+}
+
+void UiLayout::Update(const Scene& scene) {
+    auto visit = [](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (auto* r = dynamic_cast<UiRect*>(c.get())) r->Refresh();
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled())
+                g->Arrange();
+        }
+    };
+    for (Canvas* c : UiTree::RootCanvases(scene))
+        Walk(c->gameObject(), visit);
+}
+
+}  // namespace eng
