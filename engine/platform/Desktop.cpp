@@ -1,0 +1,357 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Microphone.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/SimulatedHost.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DisplayCheck.h"
+#include "engine/platform/FrameRenderer.h"
+#include "engine/platform/HostOverlay.h"
+#include "engine/platform/KeyMap.h"
+#include "engine/platform/SdlAudioOutput.h"
+#include "engine/platform/SdlMicrophone.h"
+#include "engine/render/Screen.h"
+
+namespace eng::platform {
+
+struct Desktop::Impl {
+    Engine& engine;
+    DesktopOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    FrameRenderer frame;
+    HostOverlay overlay;
+    bool closed = false;
+    bool focused = true;
+    bool minimized = false;
+    bool gamePress = false;   // the game holds the current press
+    SDL_FingerID finger = 0;  // the finger that is the pointer
+    bool fingerDown = false;
+    glm::vec2 lastScreen{0.0f};
+    int screenChanges = -1;
+    bool neverSleep = false;
+    Uint64 lastPresent = 0;
+    double frameSeconds = 1.0 / 60.0;
+
+    explicit Impl(Engine& e, const DesktopOptions& o) : engine(e), options(o) {}
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SimulatedHost* host() const {
+        auto* bridge = engine.GetSubsystem<HostBridge>();
+        return bridge ? bridge->hostAs<SimulatedHost>() : nullptr;
+    }
+    glm::vec2 screenSize() const {
+        return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    }
+    glm::ivec2 Drawable() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {w, h};
+    }
+    Letterbox Box() const {
+        const glm::ivec2 d = Drawable();
+        return Letterbox::Fit(d.x, d.y, Screen::width(), Screen::height());
+    }
+    // Window points (mouse and touch) to drawable pixels: they differ on HiDPI screens.
+    glm::vec2 ToDrawable(glm::vec2 windowPoint) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const glm::ivec2 d = Drawable();
+        return {windowPoint.x * d.x / std::max(ww, 1), windowPoint.y * d.y / std::max(wh, 1)};
+    }
+
+    void PointerDown(glm::vec2 windowPoint) {
+        const glm::vec2 d = ToDrawable(windowPoint);
+        const Letterbox box = Box();
+        if (!box.Contains(d)) return;  // a press on the black bars is nobody's
+        const glm::vec2 s = box.ToScreen(d);
+        lastScreen = s;
+        if (overlay.PointerDown(host(), s, screenSize())) return;
+        if (Input* input = Input::Find(engine)) input->SetPointer(true, s);
+        gamePress = true;
+    }
+    void PointerMove(glm::vec2 windowPoint) {
+        const glm::vec2 s = Box().ToScreen(ToDrawable(windowPoint));
+        lastScreen = s;
+        if (overlay.holdsPress()) return;
+        if (Input* input = Input::Find(engine)) input->MovePointer(s);
+    }
+    void PointerUp(glm::vec2 windowPoint) {
+        const glm::vec2 s = Box().ToScreen(ToDrawable(windowPoint));
+        lastScreen = s;
+        if (overlay.PointerUp(host(), s, screenSize())) return;
+        ReleaseGamePress(s);
+    }
+    void ReleaseGamePress(glm::vec2 s) {
+        if (!gamePress) return;
+        gamePress = false;
+        if (Input* input = Input::Find(engine)) input->SetPointer(false, s);
+    }
+
+    void Key(const SDL_KeyboardEvent& e, bool down) {
+        if (e.repeat) return;
+        if (down && e.keysym.scancode == SDL_SCANCODE_F11) {
+            SetFullscreen(!IsFullscreen());
+            return;
+        }
+        const auto key = KeyForScancode(e.keysym.scancode);
+        if (!key) return;
+        if (Input* input = Input::Find(engine)) input->InjectKey(*key, down);
+    }
+
+    void UpdateFocus() {
+        const bool has = focused && !minimized;
+        if (has == engine.hasFocus()) return;
+        if (!has) ReleaseGamePress(lastScreen);
+        engine.SetFocus(has);
+    }
+    void Window(const SDL_WindowEvent& e) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused = false;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimized = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimized = false;
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                closed = true;
+                break;
+            default:
+                return;
+        }
+        UpdateFocus();
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                Window(e.window);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    PointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                Finger(e.tfinger, e.type);
+                break;
+            case SDL_KEYDOWN:
+                Key(e.key, true);
+                break;
+            case SDL_KEYUP:
+                Key(e.key, false);
+                break;
+            default:
+                break;
+        }
+    }
+    void Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const glm::vec2 at{f.x * ww, f.y * wh};
+        if (type == SDL_FINGERDOWN) {
+            if (fingerDown) return;  // the first finger is the pointer; others are ignored
+            fingerDown = true;
+            finger = f.fingerId;
+            PointerDown(at);
+        } else if (fingerDown && f.fingerId == finger) {
+            if (type == SDL_FINGERMOTION) {
+                PointerMove(at);
+            } else {
+                fingerDown = false;
+                PointerUp(at);
+            }
+        }
+    }
+
+    bool IsFullscreen() const {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    void SetFullscreen(bool on) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    // The game asked for the other orientation: the window turns with it.
+    void FollowOrientation() {
+        if (Screen::changeCount() == screenChanges) return;
+        screenChanges = Screen::changeCount();
+        if (IsFullscreen()) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if ((w > h) != Screen::IsLandscape()) SDL_SetWindowSize(window, h, w);
+    }
+    void FollowNeverSleep() {
+        if (Screen::neverSleep() == neverSleep) return;
+        neverSleep = Screen::neverSleep();
+        if (neverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
+    void Draw() {
+        FollowOrientation();
+        FollowNeverSleep();
+        const glm::ivec2 d = Drawable();
+        const Letterbox box = Letterbox::Fit(d.x, d.y, Screen::width(), Screen::height());
+        frame.Render(engine, box.viewport.w, box.viewport.h);
+        if (!texture || textureWidth != frame.width() || textureHeight != frame.height()) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
+            textureWidth = frame.width();
+            textureHeight = frame.height();
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, frame.data(), frame.stride());
+            const SDL_Rect to{box.viewport.x, box.viewport.y, box.viewport.w, box.viewport.h};
+            SDL_RenderCopy(renderer, texture, nullptr, &to);
+        }
+        SDL_RenderPresent(renderer);
+    }
+
+    void Pace() {
+        const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (options.maxFps > 0 && lastPresent != 0) {
+            const double wanted = 1.0 / options.maxFps;
+            const double spent = (now - lastPresent) * tick;
+            if (spent < wanted) {
+                SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
+                now = SDL_GetPerformanceCounter();
+            }
+        }
+        frameSeconds = lastPresent == 0 ? 1.0 / 60.0 : std::min(0.1, (now - lastPresent) * tick);
+        lastPresent = now;
+    }
+};
+
+Desktop::Desktop(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Desktop::~Desktop() = default;
+
+std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& options,
+                                       std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    std::string noDisplay;
+    if (options.requireDisplay && !DisplayAvailable(&noDisplay)) return fail(noDisplay);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(std::string("no display: cannot open a window (") + SDL_GetError() +
+                    "); start with --headless to run without a window");
+
+    auto impl = std::make_unique<Impl>(engine, options);
+    int w = std::max(1, options.width), h = std::max(1, options.height);
+    if ((w > h) != Screen::IsLandscape()) std::swap(w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!impl->window) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("cannot open a window (" + why + ")");
+    }
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!impl->renderer)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer)
+        return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    SDL_SetWindowMinimumSize(impl->window, 90, 90);
+    impl->screenChanges = Screen::changeCount();
+    impl->neverSleep =
+        !Screen::neverSleep();  // SDL starts with the screen saver off: set it either way
+
+    if (options.sound && !engine.GetSubsystem<SdlAudioOutput>())
+        if (AudioMixer* mixer = engine.GetSubsystem<AudioMixer>())
+            AttachSdlAudioOutput(engine, *mixer);
+    if (options.microphone)
+        if (Microphone* mic = engine.GetSubsystem<Microphone>())
+            mic->SetBackend(MakeSdlMicrophone());
+
+    LogInfo("window " + std::to_string(w) + "x" + std::to_string(h) + " on video driver " +
+            SDL_GetCurrentVideoDriver());
+    return std::unique_ptr<Desktop>(new Desktop(std::move(impl)));
+}
+
+bool Desktop::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        impl_->Handle(e);
+    return !impl_->closed;
+}
+
+bool Desktop::closeRequested() const {
+    return impl_->closed;
+}
+
+void Desktop::Present() {
+    impl_->Draw();
+    impl_->Pace();
+}
+
+double Desktop::FrameSeconds() const {
+    return impl_->frameSeconds;
+}
+
+bool Desktop::fullscreen() const {
+    return impl_->IsFullscreen();
+}
+void Desktop::SetFullscreen(bool on) {
+    impl_->SetFullscreen(on);
+}
+
+int Desktop::drawableWidth() const {
+    return impl_->Drawable().x;
+}
+int Desktop::drawableHeight() const {
+    return impl_->Drawable().y;
+}
+
+std::uint32_t Desktop::windowId() const {
+    return SDL_GetWindowID(impl_->window);
+}
+
+}  // namespace eng::platform

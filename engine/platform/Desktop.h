@@ -1,0 +1,89 @@
+#pragma once
+// The desktop front end: an SDL window that shows the game, takes its mouse, touch and keys, and
+// carries its sound out and its microphone in.
+//
+//   std::string error;
+//   auto desktop = eng::platform::Desktop::Open(engine, {.title = "My Game"}, &error);
+//   if (!desktop) { print error; exit 1; }            // e.g. no display: suggests --headless
+//   while (desktop->PumpEvents() && !engine.quitRequested()) {
+//       engine.Step(desktop->FrameSeconds());
+//       desktop->Present();
+//   }
+//   // leaving: engine.SetFocus(false); engine.Shutdown(); flush the store; desktop.reset();
+//
+// Window: portrait 540x960 by default (landscape when the game asks through
+// Screen::SetOrientation, the window turns), resizable with the picture kept in proportion (black
+// bars), F11 for full screen, vsync with a 60 fps cap, HiDPI (drawn at the drawable size).
+// The game always sees its logical screen (Screen.h, 540x960 or 960x540): window pixels are
+// mapped through the letterbox to it.
+//
+// Input: the left mouse button and the first finger are the pointer of the engine's Input
+// service; Escape and the Android back key are the back key; other keys go through as KeyCodes.
+// The simulated phone's video and permission screens take the pointer before the game.
+// Focus: losing focus or minimising calls Engine::SetFocus(false); getting it back, (true).
+// Closing the window makes PumpEvents return false (closeRequested()).
+//
+// Sound: with the engine's AudioMixer present, an SdlAudioOutput is added to the engine (silent,
+// with one log line, when no device opens). Microphone: with the engine's Microphone present,
+// its backend becomes the SDL capture backend.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace eng::platform {
+
+struct DesktopOptions {
+    std::string title = "Game";
+    int width = 540;  // the window's first size in screen points (portrait; turned for landscape)
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    int maxFps = 60;         // 0: no cap
+    bool sound = true;       // attach SDL sound output to the engine's AudioMixer
+    bool microphone = true;  // give the engine's Microphone the SDL capture backend
+    // Refuse to open on a machine without a display (SDL's offscreen/dummy drivers). Tests turn
+    // this off to open windows on the dummy driver.
+    bool requireDisplay = true;
+};
+
+class Desktop {
+  public:
+    // Opens the window. Null with a one-line reason in *error when it cannot (no display: the
+    // reason suggests --headless, and the caller should exit with code 1).
+    static std::unique_ptr<Desktop> Open(Engine& engine, const DesktopOptions& options,
+                                         std::string* error);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Handles the window's pending events (pointer, keys, focus, resizes). False once the window
+    // was closed.
+    bool PumpEvents();
+    bool closeRequested() const;
+
+    // Draws the current frame, shows it and waits for the frame's turn (vsync and the fps cap).
+    void Present();
+    // Real seconds since the last Present (the time the next step should cover), at most 0.1.
+    double FrameSeconds() const;
+
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+
+    // The window's drawable size in pixels.
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // SDL's id of the window (for tools and tests that talk to SDL directly).
+    std::uint32_t windowId() const;
+
+    struct Impl;
+
+  private:
+    explicit Desktop(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng::platform

@@ -1,0 +1,57 @@
+#include "engine/platform/DisplayCheck.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace eng::platform {
+
+namespace {
+
+bool Set(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+
+bool Invisible(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+const char* kSuggestion = "; start with --headless to run without a window";
+
+}  // namespace
+
+std::optional<std::string> NoDisplayMessage(const DisplayProbe& p) {
+    if (!p.videoStarted)
+        return "no display: cannot open a window (" + p.initError + ")" + kSuggestion;
+    if (Invisible(p.driver) && !(p.driverRequested && p.displayVariable)) {
+        const std::string why = p.displayVariable ? "the display could not be opened"
+                                                  : "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return "no display: cannot open a window (" + why + ", video driver \"" + p.driver + "\")" +
+               kSuggestion;
+    }
+    return std::nullopt;
+}
+
+DisplayProbe ProbeDisplay() {
+    DisplayProbe p;
+    p.displayVariable = Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+    p.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!p.videoStarted) {
+        p.initError = SDL_GetError();
+        return p;
+    }
+    if (const char* d = SDL_GetCurrentVideoDriver()) p.driver = d;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    p.driverRequested = asked != nullptr && SDL_strcasecmp(asked, p.driver.c_str()) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return p;
+}
+
+bool DisplayAvailable(std::string* message) {
+    const auto no = NoDisplayMessage(ProbeDisplay());
+    if (no && message) *message = *no;
+    return !no;
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,28 @@
+#pragma once
+// Can a window be shown here? Without an X11 or Wayland display SDL falls back to its
+// "offscreen" (or "dummy") video driver, which opens windows nobody can see. A run that wants a
+// window then says so in one line and should end (exit code 1) or be started with --headless.
+#include <optional>
+#include <string>
+
+namespace eng::platform {
+
+struct DisplayProbe {
+    bool videoStarted = false;     // SDL_InitSubSystem(SDL_INIT_VIDEO) succeeded
+    std::string initError;         // SDL's words when it did not
+    std::string driver;            // the video driver SDL picked
+    bool displayVariable = false;  // DISPLAY or WAYLAND_DISPLAY is set and not empty
+    bool driverRequested = false;  // SDL_VIDEODRIVER names the driver picked
+};
+
+// The one line to show when no window can be seen, or nothing when one can. An invisible driver
+// counts as a display only when it was asked for by name on a machine that has a display.
+std::optional<std::string> NoDisplayMessage(const DisplayProbe& probe);
+
+// Starts SDL video (and stops it again) to fill a probe from this process's environment.
+DisplayProbe ProbeDisplay();
+
+// True when a window can be shown; otherwise false with the one line in *message.
+bool DisplayAvailable(std::string* message);
+
+}  // namespace eng::platform

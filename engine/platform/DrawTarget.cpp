@@ -1,0 +1,112 @@
+#include "engine/platform/DrawTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/CairoPainter.h"
+#include "engine/render/Texture.h"
+
+namespace eng::platform {
+
+void DrawTarget::RectPath(const Rect& r) const {
+    const glm::vec2 topLeft = ToSurface({r.x, r.yMax()});
+    cairo_rectangle(cr, topLeft.x, topLeft.y, r.width * scale, r.height * scale);
+}
+
+glm::vec2 UnitSides(const cairo_matrix_t& m) {
+    return {static_cast<float>(std::hypot(m.xx, m.yx)), static_cast<float>(std::hypot(m.xy, m.yy))};
+}
+
+ImageSource PictureImage(DrawTarget& t, const VectorPicture& picture, glm::vec2 drawn,
+                         const Color& tint, const void* drawer) {
+    const glm::ivec2 size = t.pictures->RasterSize(picture, drawer, drawn.x, drawn.y);
+    ImageSource src;
+    src.surface = t.pictures->Raster(picture, size.x, size.y, tint);
+    src.w = size.x;
+    src.h = size.y;
+    return src;
+}
+
+std::optional<ImageSource> TextureRegion(DrawTarget& t, const Texture& texture, const Rect& region,
+                                         glm::vec2 drawn, const Color& tint, const void* drawer) {
+    if (texture.width <= 0 || texture.height <= 0) return std::nullopt;
+    const Rect r =
+        region.width > 0 && region.height > 0
+            ? region
+            : Rect{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+    ImageSource src;
+    double kx = 1.0, ky = 1.0;  // raster pixels per texture pixel
+    if (texture.HasPixels()) {
+        src.surface = t.textures->Pixels(texture, tint);
+    } else if (texture.picture) {
+        // The whole picture is rasterized so that the region comes out at the drawn size.
+        const glm::vec2 whole{drawn.x * texture.width / r.width,
+                              drawn.y * texture.height / r.height};
+        const ImageSource pic = PictureImage(t, *texture.picture, whole, tint, drawer);
+        src.surface = pic.surface;
+        kx = pic.w / texture.width;
+        ky = pic.h / texture.height;
+    }
+    if (!src.surface) return std::nullopt;
+    src.x = r.x * kx;
+    src.y = (texture.height - r.yMax()) * ky;
+    src.w = r.width * kx;
+    src.h = r.height * ky;
+    return src;
+}
+
+void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src, float alpha) {
+    if (!src.surface || src.w <= 0 || src.h <= 0 || alpha <= 0.0f) return;
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_transform(cr, &unit);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(src.surface);
+    cairo_matrix_t m;  // unit square -> source pixels
+    cairo_matrix_init(&m, src.w, 0, 0, src.h, src.x, src.y);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, 1, 1);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, std::min(alpha, 1.0f));
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+void PaintTiled(DrawTarget& t, const cairo_matrix_t& unit, cairo_surface_t* whole, glm::vec2 tiling,
+                glm::vec2 offset, bool repeat, float alpha) {
+    if (!whole || alpha <= 0.0f) return;
+    const double w = cairo_image_surface_get_width(whole);
+    const double h = cairo_image_surface_get_height(whole);
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_transform(cr, &unit);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(whole);
+    // (u, s) with s = 1 - v down the square: px = w (tx u + ox), py = h (1 - ty (1 - s) - oy).
+    const double ox = repeat ? offset.x - std::floor(offset.x) : offset.x;
+    const double oy = repeat ? offset.y - std::floor(offset.y) : offset.y;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, w * tiling.x, 0, 0, h * tiling.y, w * ox, h * (1.0 - tiling.y - oy));
+    cairo_pattern_set_matrix(p, &m);
+    cairo_pattern_set_extend(p, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, 1, 1);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, std::min(alpha, 1.0f));
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+void FillUnit(DrawTarget& t, const cairo_matrix_t& unit, const Color& color) {
+    if (color.a <= 0.0f) return;
+    cairo_save(t.cr);
+    cairo_transform(t.cr, &unit);
+    cairo_rectangle(t.cr, 0, 0, 1, 1);
+    SetSourceColor(t.cr, color);
+    cairo_fill(t.cr);
+    cairo_restore(t.cr);
+}
+
+}  // namespace eng::platform

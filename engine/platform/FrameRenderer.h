@@ -1,0 +1,50 @@
+#pragma once
+// One frame of the game as a picture: the world through its cameras, the interface on top, then
+// the simulated phone's screens. It draws into an ARGB32 Cairo surface of any pixel size, fitting
+// the game's screen (Screen.h, e.g. 540x960) into it with black bars where the shapes differ.
+// The window and the headless screenshot use this same code, so their pixels are the same.
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/PictureCache.h"
+#include "engine/platform/Surface.h"
+#include "engine/platform/TextureCache.h"
+
+namespace eng {
+class Engine;
+class Scene;
+class SimulatedHost;
+}  // namespace eng
+
+namespace eng::platform {
+
+class FrameRenderer {
+  public:
+    // Draws the engine's scene into a picture of w x h pixels.
+    void Render(Engine& engine, int width, int height);
+    // The same with the parts given directly (host may be null).
+    void Render(const Scene& scene, const SimulatedHost* host, int width, int height);
+
+    cairo_surface_t* surface() const { return surface_.get(); }
+    int width() const;
+    int height() const;
+    // Pixel rows of the last frame (ARGB32 in native byte order, premultiplied).
+    const std::uint8_t* data() const;
+    int stride() const;
+    Color PixelAt(int x, int y) const { return ReadPixel(surface_.get(), x, y); }
+    bool WritePng(const std::string& path, std::string* error) const;
+
+    // Where the game's screen went in the last frame.
+    const Letterbox& letterbox() const { return box_; }
+    PictureCache& pictures() { return pictures_; }
+    TextureCache& textures() { return textures_; }
+
+  private:
+    SurfacePtr surface_;
+    Letterbox box_;
+    PictureCache pictures_;
+    TextureCache textures_;
+};
+
+}  // namespace eng::platform

@@ -1,0 +1,102 @@
+#include "engine/platform/PictureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/CairoPainter.h"
+
+namespace eng::platform {
+
+std::uint32_t TintKey(const Color& c) {
+    const auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
+int PictureCache::StepUp(float pixels) {
+    if (!(pixels > 1.0f)) return 1;
+    if (pixels <= 8.0f) return static_cast<int>(std::ceil(pixels));
+    const double steps = std::ceil(std::log2(pixels) * 4.0 - 1e-9);
+    return std::min(kMaxSide, static_cast<int>(std::ceil(std::exp2(steps / 4.0))));
+}
+
+glm::ivec2 PictureCache::RasterSize(const VectorPicture& picture, const void* drawer, float w,
+                                    float h) {
+    const auto side = [](float v) {
+        return std::clamp(static_cast<int>(std::ceil(v - 0.01f)), 1, kMaxSide);
+    };
+    const glm::ivec2 exact{side(w), side(h)};
+    auto [it, first] = motion_.try_emplace({picture.name, drawer});
+    Motion& m = it->second;
+    m.lastUsed = frame_;
+    if (first) {
+        m.lastSize = exact;
+        m.changedAt = frame_ - kSteadyFrames;  // a picture seen for the first time is at rest
+        m.moving = false;
+        return exact;
+    }
+    if (exact == m.lastSize) {
+        if (frame_ - m.changedAt >= kSteadyFrames) m.moving = false;  // it has come to rest
+    } else {
+        // One change after a rest (a resized window) is drawn exactly at once; a second change
+        // soon after means the picture is moving.
+        m.moving = picture.cacheable && frame_ - m.changedAt < kSteadyFrames;
+        m.lastSize = exact;
+        m.changedAt = frame_;
+    }
+    // A size already rasterized costs nothing: take it exactly.
+    if (!m.moving || entries_.contains(picture.CacheKey(exact.x, exact.y))) return exact;
+    return {StepUp(w), StepUp(h)};
+}
+
+SurfacePtr PictureCache::Paint(const VectorPicture& picture, int w, int h) {
+    SurfacePtr s = MakeSurface(w, h);
+    if (picture.draw) {
+        ContextPtr cr(cairo_create(s.get()));
+        CairoPainter painter(cr.get());
+        picture.PaintInto(painter, w, h);
+    }
+    cairo_surface_flush(s.get());
+    ++rasterizations_;
+    return s;
+}
+
+cairo_surface_t* PictureCache::Raster(const VectorPicture& picture, int w, int h,
+                                      const Color& tint) {
+    w = std::clamp(w, 1, kMaxSide);
+    h = std::clamp(h, 1, kMaxSide);
+    if (!picture.cacheable) {
+        SurfacePtr s = Paint(picture, w, h);
+        if (!IsWhite(tint)) s = TintedCopy(s.get(), tint);
+        frameOnly_.push_back(std::move(s));
+        return frameOnly_.back().get();
+    }
+    Entry& e = entries_[picture.CacheKey(w, h)];
+    e.lastUsed = frame_;
+    if (!e.raster) e.raster = Paint(picture, w, h);
+    if (IsWhite(tint)) return e.raster.get();
+    const std::uint32_t key = TintKey(tint);
+    if (!e.tinted || e.tintKey != key) {
+        e.tinted = TintedCopy(e.raster.get(), tint);
+        e.tintKey = key;
+    }
+    return e.tinted.get();
+}
+
+void PictureCache::EndFrame() {
+    frameOnly_.clear();
+    std::erase_if(entries_,
+                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    std::erase_if(motion_,
+                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    ++frame_;
+}
+
+void PictureCache::Clear() {
+    entries_.clear();
+    motion_.clear();
+    frameOnly_.clear();
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,71 @@
+#pragma once
+// Vector pictures rasterized once and kept: each raster is cached under the picture's CacheKey
+// ("name@WxH"), so a picture is painted again only when the size it is drawn at changes (the
+// window was resized, or the game scaled it). A picture whose drawn size keeps changing (a tween)
+// is rasterized at sizes rounded up to steps of about 19% until it has rested for kSteadyFrames,
+// so an animation does not paint it again every frame. Rasters unused for a while are dropped.
+// Pictures that are not cacheable are painted afresh each time and kept for the frame only.
+#include <cstdint>
+#include <deque>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/platform/Surface.h"
+#include "engine/render/VectorPicture.h"
+
+namespace eng::platform {
+
+class PictureCache {
+  public:
+    static constexpr int kMaxSide = 4096;
+    static constexpr std::int64_t kKeepFrames = 600;  // about ten seconds at 60 fps
+    static constexpr std::int64_t kSteadyFrames = 10;
+
+    // The raster size to use for a picture drawn w x h pixels large this frame by `drawer` (the
+    // component drawing it: each drawer's size is watched on its own).
+    glm::ivec2 RasterSize(const VectorPicture& picture, const void* drawer, float w, float h);
+    // The picture painted into a w x h raster, tinted by the colour's red, green and blue
+    // (alpha is not applied). Valid until the end of the frame at least.
+    cairo_surface_t* Raster(const VectorPicture& picture, int w, int h,
+                            const Color& tint = Color::White());
+
+    // Ends a frame: frame-only rasters go, long-unused ones too.
+    void EndFrame();
+    void Clear();
+
+    bool Contains(const std::string& key) const { return entries_.contains(key); }
+    std::size_t size() const { return entries_.size(); }
+    // Times a picture was painted into a raster, since the start.
+    std::int64_t rasterizations() const { return rasterizations_; }
+
+    // Rounds a size up to the next step (1, 2, ... 8, then steps of 2^(1/4)).
+    static int StepUp(float pixels);
+
+  private:
+    struct Entry {
+        SurfacePtr raster;
+        SurfacePtr tinted;
+        std::uint32_t tintKey = 0xffffffffu;  // the tint `tinted` was made with
+        std::int64_t lastUsed = 0;
+    };
+    struct Motion {
+        glm::ivec2 lastSize{0};
+        std::int64_t changedAt = 0;
+        bool moving = false;
+        std::int64_t lastUsed = 0;
+    };
+    SurfacePtr Paint(const VectorPicture& picture, int w, int h);
+
+    std::map<std::string, Entry> entries_;
+    std::map<std::pair<std::string, const void*>, Motion> motion_;
+    std::deque<SurfacePtr> frameOnly_;
+    std::int64_t frame_ = 0;
+    std::int64_t rasterizations_ = 0;
+};
+
+// 0xRRGGBB of a colour's channels (for telling tints apart).
+std::uint32_t TintKey(const Color& c);
+
+}  // namespace eng::platform

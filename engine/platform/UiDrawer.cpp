@@ -1,0 +1,158 @@
+#include "engine/platform/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/CairoPainter.h"
+#include "engine/platform/Fonts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
+
+namespace eng::platform {
+
+namespace {
+
+// The graphic's rectangle as a y-down space of canvas units from its top-left corner.
+bool RectSpace(const DrawTarget& t, UiRect& rect, cairo_matrix_t* out, glm::vec2* size) {
+    const Rect r = rect.rect();
+    const Transform& tr = rect.transform();
+    const auto at = [&](float x, float y) {
+        return t.ToSurface(glm::vec2(tr.TransformPoint(glm::vec3(x, y, 0.0f))));
+    };
+    *size = r.size();
+    return AffineFrom(at(r.x, r.yMax()), at(r.xMax(), r.yMax()), at(r.x, r.y), r.width, r.height,
+                      out);
+}
+
+void ClipFilled(cairo_t* cr, const Image& image, glm::vec2 size) {
+    const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            cairo_rectangle(cr, 0, 0, size.x * f, size.y);
+            break;
+        case FillMethod::Vertical:
+            cairo_rectangle(cr, 0, size.y * (1 - f), size.x, size.y * f);
+            break;
+        case FillMethod::Radial360: {
+            // From twelve o'clock, clockwise; a radius that covers the corners.
+            const double cx = size.x * 0.5, cy = size.y * 0.5;
+            const double radius = std::hypot(cx, cy) + 1.0;
+            const double start = -M_PI / 2;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, radius, start, start + 2 * M_PI * f);
+            cairo_close_path(cr);
+            break;
+        }
+    }
+    cairo_clip(cr);
+}
+
+void DrawImage(DrawTarget& t, const Image& image, const cairo_matrix_t& space, glm::vec2 size) {
+    const Color c = image.DrawColor();
+    if (c.a <= 0.0f) return;
+    if (image.type == ImageType::Filled && image.fillAmount <= 0.0f) return;
+    glm::vec2 at{0.0f}, box = size;
+    const Sprite* sprite = image.sprite.get();
+    if (sprite && image.preserveAspect && sprite->rect.height > 0 && size.y > 0) {
+        const float want = sprite->rect.width / sprite->rect.height;
+        if (size.x / size.y > want)
+            box.x = size.y * want;
+        else
+            box.y = size.x / want;
+        at = (size - box) * 0.5f;
+    }
+    cairo_matrix_t unit;  // the box as a unit square: first the box, then the rectangle's space
+    cairo_matrix_init(&unit, box.x, 0, 0, box.y, at.x, at.y);
+    cairo_matrix_multiply(&unit, &unit, &space);
+
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    if (image.type == ImageType::Filled) {
+        cairo_matrix_t base;
+        cairo_get_matrix(cr, &base);
+        cairo_transform(cr, &space);
+        ClipFilled(cr, image, size);
+        cairo_set_matrix(cr, &base);
+    }
+    if (sprite && sprite->texture) {
+        if (auto src = TextureRegion(t, *sprite->texture, sprite->rect, UnitSides(unit), c, &image))
+            PaintUnit(t, unit, *src, c.a);
+    } else {
+        FillUnit(t, unit, c);
+    }
+    cairo_restore(cr);
+}
+
+void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm::vec2 size) {
+    if (text.text.empty()) return;
+    const Color c = text.DrawColor();
+    if (c.a <= 0.0f) return;
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_transform(cr, &space);
+    const TextLayout layout = LayOutText(cr, text, size.x, size.y);
+    SelectFont(cr, layout.fontSize, text.bold);
+    SetSourceColor(cr, c);
+    const LineMetrics m = MeasureLine(cr, "");
+    const float advance = m.height() * text.lineSpacing;
+    const float blockHeight = m.height() + advance * (layout.lines.size() - 1);
+    const glm::vec2 f = AnchorFractionFromTop(text.alignment);
+    const float top = (size.y - blockHeight) * f.y;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const float width = MeasureLine(cr, layout.lines[i]).width;
+        ShowLine(cr, layout.lines[i], (size.x - width) * f.x, top + advance * i,
+                 TextAnchor::UpperLeft);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+TextLayout LayOutText(cairo_t* cr, const Text& text, float boxWidth, float boxHeight) {
+    TextLayout out;
+    out.fontSize = std::max(text.fontSize, 1.0f);
+    const float smallest = std::clamp(text.minSize, 1.0f, out.fontSize);
+    cairo_save(cr);
+    while (true) {
+        SelectFont(cr, out.fontSize, text.bold);
+        out.lines = BreakLines(cr, text.text, text.wrap ? boxWidth : 0.0f);
+        if (!text.bestFit || out.fontSize <= smallest) break;
+        const LineMetrics m = MeasureLine(cr, "");
+        const float height = m.height() + m.height() * text.lineSpacing * (out.lines.size() - 1);
+        float width = 0.0f;
+        for (const std::string& line : out.lines)
+            width = std::max(width, MeasureLine(cr, line).width);
+        if (height <= boxHeight && width <= boxWidth) break;
+        out.fontSize = std::max(smallest, std::floor(out.fontSize * 0.92f));
+    }
+    cairo_restore(cr);
+    return out;
+}
+
+void DrawInterface(DrawTarget& t, const Scene& scene) {
+    UiLayout::Update(scene);
+    for (Graphic* g : UiTree::DrawOrder(scene)) {
+        UiRect* rect = g->rect();
+        if (!rect) continue;
+        cairo_matrix_t space;
+        glm::vec2 size;
+        if (!RectSpace(t, *rect, &space, &size)) continue;
+        cairo_save(t.cr);
+        if (auto clip = g->ClipRect()) {
+            t.RectPath(*clip);
+            cairo_clip(t.cr);
+        }
+        if (auto* image = dynamic_cast<Image*>(g))
+            DrawImage(t, *image, space, size);
+        else if (auto* text = dynamic_cast<Text*>(g))
+            DrawText(t, *text, space, size);
+        cairo_restore(t.cr);
+    }
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,272 @@
+#include "engine/platform/WorldDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/platform/CairoPainter.h"
+#include "engine/platform/Fonts.h"
+#include "engine/platform/Projector.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/PictureRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace eng::platform {
+
+namespace {
+
+struct Item {
+    int order = 0;
+    float depth = 0.0f;
+    std::size_t sequence = 0;
+    Renderer* renderer = nullptr;
+    ParticleEmitter* emitter = nullptr;
+};
+
+// The unit square of a flat rectangle whose corners are BL, BR, TR, TL (local space), with flips:
+// (0,0) of the square is the corner shown at the top-left.
+bool UnitOfQuad(const Projector& view, const glm::mat4& world,
+                const std::array<glm::vec3, 4>& corners, bool flipX, bool flipY,
+                cairo_matrix_t* unit) {
+    const auto at = [&](int right, int top) {
+        // BL=0, BR=1, TR=2, TL=3
+        static constexpr int kIndex[2][2] = {{0, 3}, {1, 2}};
+        return view.ToSurface(glm::vec3(world * glm::vec4(corners[kIndex[right][top]], 1.0f)));
+    };
+    const int left = flipX ? 1 : 0;
+    const int top = flipY ? 0 : 1;
+    const auto origin = at(left, top);
+    const auto xEnd = at(1 - left, top);
+    const auto yEnd = at(left, 1 - top);
+    if (!origin || !xEnd || !yEnd) return false;
+    return AffineFrom(*origin, *xEnd, *yEnd, 1.0f, 1.0f, unit);
+}
+
+void DrawPicture(DrawTarget& t, const Projector& view, PictureRenderer& r) {
+    if (!r.picture) return;
+    cairo_matrix_t unit;
+    if (!UnitOfQuad(view, r.transform().WorldMatrix(), r.LocalCorners(), r.flipX, r.flipY, &unit))
+        return;
+    const Color c = r.EffectiveColor();
+    PaintUnit(t, unit, PictureImage(t, *r.picture, UnitSides(unit), c, &r), c.a);
+}
+
+void DrawQuad(DrawTarget& t, const Projector& view, QuadRenderer& r) {
+    cairo_matrix_t unit;
+    if (!UnitOfQuad(view, r.transform().WorldMatrix(), r.LocalCorners(), false, false, &unit))
+        return;
+    const Color c = r.EffectiveColor();
+    const Material* m = r.sharedMaterial().get();
+    const Texture* tex = m ? m->mainTexture.get() : nullptr;
+    if (!tex) {
+        FillUnit(t, unit, c);
+        return;
+    }
+    const glm::vec2 tiling = m->mainTextureScale;
+    cairo_surface_t* whole = nullptr;
+    if (tex->HasPixels()) {
+        whole = t.textures->Pixels(*tex, c);
+    } else if (tex->picture) {
+        // One tile is rasterized at the size it is drawn at.
+        const glm::vec2 sides = UnitSides(unit);
+        const glm::vec2 tile{sides.x / std::max(std::abs(tiling.x), 1e-3f),
+                             sides.y / std::max(std::abs(tiling.y), 1e-3f)};
+        whole = PictureImage(t, *tex->picture, tile, c, &r).surface;
+    }
+    PaintTiled(t, unit, whole, tiling, m->mainTextureOffset, tex->wrap == TextureWrap::Repeat, c.a);
+}
+
+void DrawSprite(DrawTarget& t, const Projector& view, SpriteRenderer& r) {
+    if (!r.sprite || !r.sprite->texture) return;
+    const Sprite& s = *r.sprite;
+    cairo_matrix_t unit;
+    if (!UnitOfQuad(view, r.transform().WorldMatrix(), PlaneCorners(s.WorldSize(), s.pivot),
+                    r.flipX, r.flipY, &unit))
+        return;
+    const Color c = r.EffectiveColor();
+    if (auto src = TextureRegion(t, *s.texture, s.rect, UnitSides(unit), c, &r))
+        PaintUnit(t, unit, *src, c.a);
+}
+
+void DrawLine(DrawTarget& t, const Projector& view, LineRenderer& r) {
+    const std::vector<glm::vec3> points = r.WorldPositions();
+    const std::size_t n = points.size();
+    if (n < 2) return;
+    std::vector<glm::vec2> at;
+    std::vector<float> width;
+    at.reserve(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto p = view.ToSurface(points[i]);
+        if (!p) return;  // a line through the eye of the camera is not drawn
+        at.push_back(*p);
+        const float f = static_cast<float>(i) / static_cast<float>(n - 1);
+        width.push_back(r.WidthAt(f) * view.PixelsPerUnit(view.Depth(points[i])));
+    }
+    const Color tint = r.sharedMaterial() ? r.sharedMaterial()->color : Color::White();
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const bool even = r.startColor == r.endColor && std::abs(r.startWidth - r.endWidth) < 1e-6f;
+    if (even) {
+        cairo_move_to(cr, at[0].x, at[0].y);
+        for (std::size_t i = 1; i < n; ++i)
+            cairo_line_to(cr, at[i].x, at[i].y);
+        if (r.loop) cairo_close_path(cr);
+        cairo_set_line_width(cr, width[0]);
+        SetSourceColor(cr, r.ColorAt(0.0f) * tint);
+        cairo_stroke(cr);
+    } else {
+        // Each piece runs from the colour at its start to the colour at its end, with the mean
+        // of its two widths; round caps hide the seams.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        const std::size_t pieces = r.loop ? n : n - 1;
+        for (std::size_t i = 0; i < pieces; ++i) {
+            const std::size_t j = (i + 1) % n;
+            const float f0 = static_cast<float>(i) / static_cast<float>(pieces);
+            const float f1 = static_cast<float>(i + 1) / static_cast<float>(pieces);
+            const Color c0 = r.ColorAt(f0) * tint, c1 = r.ColorAt(f1) * tint;
+            cairo_pattern_t* g = cairo_pattern_create_linear(at[i].x, at[i].y, at[j].x, at[j].y);
+            cairo_pattern_add_color_stop_rgba(g, 0, c0.r, c0.g, c0.b, std::clamp(c0.a, 0.0f, 1.0f));
+            cairo_pattern_add_color_stop_rgba(g, 1, c1.r, c1.g, c1.b, std::clamp(c1.a, 0.0f, 1.0f));
+            cairo_set_source(cr, g);
+            cairo_pattern_destroy(g);
+            cairo_move_to(cr, at[i].x, at[i].y);
+            cairo_line_to(cr, at[j].x, at[j].y);
+            cairo_set_line_width(cr, (width[i] + width[j]) * 0.5f);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void DrawTextMesh(DrawTarget& t, const Projector& view, TextMesh& r) {
+    if (r.text.empty()) return;
+    const glm::mat4 world = r.transform().WorldMatrix();
+    const auto o = view.ToSurface(glm::vec3(world * glm::vec4(0, 0, 0, 1)));
+    const auto x = view.ToSurface(glm::vec3(world * glm::vec4(1, 0, 0, 1)));
+    const auto y = view.ToSurface(glm::vec3(world * glm::vec4(0, -1, 0, 1)));  // text runs down
+    cairo_matrix_t unit;
+    if (!o || !x || !y || !AffineFrom(*o, *x, *y, 1.0f, 1.0f, &unit)) return;
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_transform(cr, &unit);
+    SelectFont(cr, r.characterSize, r.bold);
+    SetSourceColor(cr, r.EffectiveColor());
+    const std::vector<std::string> lines = BreakLines(cr, r.text, 0.0f);
+    const float advance = r.characterSize * r.lineSpacing;
+    float blockWidth = 0.0f;
+    std::vector<float> widths;
+    for (const std::string& line : lines) {
+        widths.push_back(MeasureLine(cr, line).width);
+        blockWidth = std::max(blockWidth, widths.back());
+    }
+    const float blockHeight = MeasureLine(cr, "").height() + advance * (lines.size() - 1);
+    const glm::vec2 f = AnchorFractionFromTop(r.anchor);
+    const float left = -f.x * blockWidth;
+    const float top = -f.y * blockHeight;
+    const float align = r.alignment == TextAlignment::Left     ? 0.0f
+                        : r.alignment == TextAlignment::Center ? 0.5f
+                                                               : 1.0f;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ShowLine(cr, lines[i], left + align * (blockWidth - widths[i]), top + advance * i,
+                 TextAnchor::UpperLeft);
+    cairo_restore(cr);
+}
+
+void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
+    cairo_t* cr = t.cr;
+    for (const Particle& p : e.particles()) {
+        const glm::vec3 w = e.WorldPosition(p);
+        const float depth = view.Depth(w);
+        if (!view.InRange(depth)) continue;
+        const auto at = view.ToSurface(w);
+        if (!at) continue;
+        const float size = p.size * view.PixelsPerUnit(depth);
+        if (size < 0.25f || p.color.a <= 0.0f) continue;
+        if (!e.particlePicture) {
+            cairo_arc(cr, at->x, at->y, size * 0.5f, 0.0, 2.0 * M_PI);
+            SetSourceColor(cr, p.color);
+            cairo_fill(cr);
+            continue;
+        }
+        const ImageSource img =
+            PictureImage(t, *e.particlePicture, {size, size}, Color::White(), &e);
+        cairo_save(cr);
+        cairo_translate(cr, at->x - size * 0.5f, at->y - size * 0.5f);
+        cairo_scale(cr, size / img.w, size / img.h);
+        if (IsWhite(p.color)) {
+            cairo_set_source_surface(cr, img.surface, 0, 0);
+            cairo_paint_with_alpha(cr, p.color.a);
+        } else {
+            // A tinted particle takes its colour, shaped by the picture.
+            SetSourceColor(cr, p.color);
+            cairo_mask_surface(cr, img.surface, 0, 0);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void DrawItem(DrawTarget& t, const Projector& view, const Item& item) {
+    if (item.emitter) return DrawParticles(t, view, *item.emitter);
+    Renderer* r = item.renderer;
+    if (auto* p = dynamic_cast<PictureRenderer*>(r)) return DrawPicture(t, view, *p);
+    if (auto* q = dynamic_cast<QuadRenderer*>(r)) return DrawQuad(t, view, *q);
+    if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return DrawSprite(t, view, *s);
+    if (auto* l = dynamic_cast<LineRenderer*>(r)) return DrawLine(t, view, *l);
+    if (auto* m = dynamic_cast<TextMesh*>(r)) return DrawTextMesh(t, view, *m);
+}
+
+std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projector& view) {
+    std::vector<Item> items;
+    std::size_t sequence = 0;
+    for (Renderer* r : scene.FindComponents<Renderer>()) {
+        ++sequence;
+        if (!r->IsDrawn() || !camera.DrawsLayer(r->gameObject().layer)) continue;
+        const float depth = view.Depth(r->transform().GetPosition());
+        // Lines are placed by their points, not their object.
+        if (!dynamic_cast<LineRenderer*>(r) && !view.InRange(depth)) continue;
+        items.push_back({r->sortingOrder, depth, sequence, r, nullptr});
+    }
+    for (ParticleEmitter* e : scene.FindComponents<ParticleEmitter>()) {
+        ++sequence;
+        if (!e->isActiveAndEnabled() || e->particleCount() == 0 ||
+            !camera.DrawsLayer(e->gameObject().layer))
+            continue;
+        items.push_back(
+            {e->sortingOrder, view.Depth(e->transform().GetPosition()), sequence, nullptr, e});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    return items;
+}
+
+}  // namespace
+
+void DrawWorld(DrawTarget& t, const Scene& scene) {
+    for (Camera* camera : Camera::AllInDrawOrder(scene)) {
+        const Projector view(*camera, t);
+        cairo_save(t.cr);
+        t.RectPath(camera->pixelRect());
+        cairo_clip(t.cr);
+        if (camera->clearFlags == CameraClearFlags::SolidColor ||
+            camera->clearFlags == CameraClearFlags::Skybox) {
+            SetSourceColor(t.cr, camera->backgroundColor.WithAlpha(1.0f));
+            cairo_paint(t.cr);
+        }
+        for (const Item& item : Collect(scene, *camera, view))
+            DrawItem(t, view, item);
+        cairo_restore(t.cr);
+    }
+}
+
+}  // namespace eng::platform

@@ -1,0 +1,16 @@
+#pragma once
+// The world as each camera sees it: cameras in depth order, each clearing its rectangle and
+// drawing its renderers and particle effects by sorting order, then far to near, then creation
+// order. Flat things (pictures, quads, sprites, 3D text) are drawn as the parallelogram their
+// corners project to.
+#include "engine/platform/DrawTarget.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace eng::platform {
+
+void DrawWorld(DrawTarget& target, const Scene& scene);
+
+}  // namespace eng::platform

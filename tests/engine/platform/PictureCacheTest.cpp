@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "PlatformTestParts.h"
+#include "engine/platform/FrameRenderer.h"
+#include "engine/platform/PictureCache.h"
+
+using eng::platform::PictureCache;
+
+TEST(PictureCache, APictureIsRasterizedOncePerDrawnSize) {
+    platformtest::DrawScene s;
+    s.Step();
+    eng::platform::FrameRenderer frame;
+    PictureCache& cache = frame.pictures();
+    for (int i = 0; i < 3; ++i)
+        frame.Render(s.engine, 540, 960);
+    EXPECT_EQ(cache.rasterizations(), 1);
+    EXPECT_TRUE(cache.Contains("square@108x108"));
+
+    // The window grew: the picture is drawn larger, so it is painted again at that size.
+    frame.Render(s.engine, 1080, 1920);
+    EXPECT_EQ(cache.rasterizations(), 2);
+    EXPECT_TRUE(cache.Contains("square@216x216"));
+    EXPECT_TRUE(platformtest::Near(frame.PixelAt(540, 960), platformtest::kSquare));
+
+    // Back to the first size: the first raster is still there.
+    frame.Render(s.engine, 540, 960);
+    EXPECT_EQ(cache.rasterizations(), 2);
+}
+
+TEST(PictureCache, AGrowingPictureIsRasterizedAtStepsThenExactlyWhenItRests) {
+    platformtest::DrawScene s;
+    eng::platform::FrameRenderer frame;
+    PictureCache& cache = frame.pictures();
+    // Grows by about one pixel a frame for 60 frames, like a scale tween.
+    for (int i = 0; i < 60; ++i) {
+        s.square->transform().localScale = glm::vec3(1.0f + i / 108.0f);
+        s.Step();
+        frame.Render(s.engine, 540, 960);
+    }
+    const auto whileMoving = cache.rasterizations();
+    EXPECT_LT(whileMoving, 12);
+    for (int i = 0; i < PictureCache::kSteadyFrames + 1; ++i)
+        frame.Render(s.engine, 540, 960);
+    EXPECT_EQ(cache.rasterizations(), whileMoving + 1);  // once more at its exact size
+    EXPECT_TRUE(cache.Contains("square@167x167"));
+}
+
+TEST(PictureCache, PicturesThatAreNotCacheableArePaintedEveryFrame) {
+    platformtest::DrawScene s;
+    s.square->picture = eng::MakePicture(
+        "live", {10, 10},
+        [](eng::Painter& p) {
+            p.Rectangle(0, 0, 10, 10);
+            p.Fill(eng::Color::Green());
+        },
+        false);
+    s.Step();
+    eng::platform::FrameRenderer frame;
+    for (int i = 0; i < 4; ++i)
+        frame.Render(s.engine, 540, 960);
+    EXPECT_EQ(frame.pictures().rasterizations(), 4);
+    EXPECT_EQ(frame.pictures().size(), 0u);
+    EXPECT_TRUE(platformtest::Near(frame.PixelAt(270, 480), eng::Color::Green()));
+}
+
+TEST(PictureCache, TintedCopiesAreKeptWithTheRaster) {
+    PictureCache cache;
+    auto pic = platformtest::SquarePicture("white", eng::Color::White());
+    cairo_surface_t* plain = cache.Raster(*pic, 8, 8);
+    cairo_surface_t* blue = cache.Raster(*pic, 8, 8, eng::Color(0, 0, 1));
+    EXPECT_NE(plain, blue);
+    EXPECT_EQ(cache.Raster(*pic, 8, 8, eng::Color(0, 0, 1)), blue);
+    EXPECT_EQ(cache.rasterizations(), 1);
+    EXPECT_TRUE(platformtest::Near(eng::platform::ReadPixel(blue, 4, 4), eng::Color::Blue()));
+    EXPECT_TRUE(platformtest::Near(eng::platform::ReadPixel(plain, 4, 4), eng::Color::White()));
+}
+
+TEST(PictureCache, StepsGrowByAQuarterOctave) {
+    const std::pair<float, int> cases[] = {
+        {0.2f, 1},  {1.0f, 1},     {3.2f, 4},     {8.0f, 8},
+        {9.0f, 10}, {100.0f, 108}, {108.0f, 128}, {1e6f, PictureCache::kMaxSide}};
+    for (const auto& [pixels, step] : cases)
+        EXPECT_EQ(PictureCache::StepUp(pixels), step) << pixels;
+}
