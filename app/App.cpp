@@ -60,8 +60,9 @@ int RunGame(const Options& options) {
         return ExitCode::BadArguments;
     }
 
-    if (std::string error = CheckServiceFiles(options); !error.empty()) {
-        std::cerr << "pet: " << error << '\n';
+    ServiceFiles files = ReadServiceFiles(options);
+    if (!files.error.empty()) {
+        std::cerr << "pet: " << files.error << '\n';
         return ExitCode::BadArguments;
     }
 
@@ -92,7 +93,7 @@ int RunGame(const Options& options) {
 
     eng::Engine engine;
     eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
-    AddServices(engine, options);
+    AddServices(engine, options, std::move(files.script));
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
     RegisterGameScenes(engine.scenes());
 

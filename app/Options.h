@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> dumpState;
     std::string host = "sim";  // none | sim
     std::optional<std::string> micFile;
+    std::optional<std::string> script;
     bool help = false;
 };
 

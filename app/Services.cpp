@@ -1,5 +1,10 @@
 #include "app/Services.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptPlayer.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Microphone.h"
@@ -12,23 +17,68 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/NoHost.h"
 #include "engine/host/SimulatedHost.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/tween/Tweens.h"
 #include "game/host/SimulatedPhone.h"
 
-std::string CheckServiceFiles(const Options& options) {
-    if (!options.micFile) return {};
-    // The caller prints the one line; the loader's own log line would repeat it.
-    eng::SetLogToStderr(false);
-    std::string error;
-    const bool readable = eng::LoadWav(*options.micFile, &error) != nullptr;
-    eng::SetLogToStderr(true);
-    return readable ? std::string() : "--mic-file: " + error;
+ServiceFiles ReadServiceFiles(const Options& options) {
+    ServiceFiles files;
+    if (options.micFile) {
+        // The caller prints the one line; the loader's own log line would repeat it.
+        eng::SetLogToStderr(false);
+        std::string error;
+        const bool readable = eng::LoadWav(*options.micFile, &error) != nullptr;
+        eng::SetLogToStderr(true);
+        if (!readable) {
+            files.error = "--mic-file: " + error;
+            return files;
+        }
+    }
+    if (options.script) {
+        std::ifstream in(*options.script, std::ios::binary);
+        if (!in) {
+            files.error = "--script: cannot read '" + *options.script + "'";
+            return files;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto parsed = ParseScript(text.str(), *options.script);
+        if (auto* e = std::get_if<ScriptError>(&parsed)) {
+            files.error = "--script: " + e->message;
+            return files;
+        }
+        files.script = std::move(std::get<std::vector<ScriptAction>>(parsed));
+    }
+    return files;
 }
 
-void AddServices(eng::Engine& engine, const Options& options) {
-    // Frame start: host answers reach the scene, the microphone captures.
+namespace {
+
+// Presses find world objects through both physics worlds.
+void AddPhysicsPickers(eng::Engine& engine, eng::Input& input) {
+    eng::Physics3D* world3 = engine.GetSubsystem<eng::Physics3D>();
+    eng::Physics2D* world2 = engine.GetSubsystem<eng::Physics2D>();
+    input.AddPicker([world3](const eng::Ray& ray, glm::vec2) -> std::optional<eng::PickHit> {
+        auto hit = world3->Raycast(ray.origin, ray.direction);
+        if (!hit) return std::nullopt;
+        return eng::PickHit{hit->object, hit->distance};
+    });
+    input.AddPicker([world2](const eng::Ray& ray, glm::vec2) -> std::optional<eng::PickHit> {
+        auto hit = world2->Pick(ray.origin, ray.direction);
+        if (!hit) return std::nullopt;
+        return eng::PickHit{hit->object, hit->distance};
+    });
+}
+
+}  // namespace
+
+void AddServices(eng::Engine& engine, const Options& options, std::vector<ScriptAction> script) {
+    // Frame start: the script feeds the input, which routes presses; host answers reach the
+    // scene; the microphone captures.
+    if (!script.empty()) engine.AddSubsystem<ScriptPlayer>(std::move(script));
+    eng::Input& input = engine.AddSubsystem<eng::Input>();
     if (options.host == "none")
         engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
     else
@@ -47,6 +97,7 @@ void AddServices(eng::Engine& engine, const Options& options) {
     // Fixed steps: both physics worlds.
     engine.AddSubsystem<eng::Physics2D>();
     engine.AddSubsystem<eng::Physics3D>();
+    AddPhysicsPickers(engine, input);
 
     // After the update: tweens, then the animation state machines.
     engine.AddSubsystem<eng::Tweens>();

@@ -8,7 +8,17 @@ namespace eng {
 class Engine;
 }
 
-// Checks the options' files before the game starts; returns an empty string or a one-line error.
-std::string CheckServiceFiles(const Options& options);
-// Host bridge, microphone, physics, tweens, animation, audio mixing and the headless sound output.
-void AddServices(eng::Engine& engine, const Options& options);
+#include <vector>
+
+#include "app/Script.h"
+
+// Reads the options' files before the game starts: the script's actions (none without
+// --script), or a one-line error.
+struct ServiceFiles {
+    std::vector<ScriptAction> script;
+    std::string error;
+};
+ServiceFiles ReadServiceFiles(const Options& options);
+// Script, input, host bridge, microphone, physics, tweens, animation, audio mixing and the headless
+// sound output.
+void AddServices(eng::Engine& engine, const Options& options, std::vector<ScriptAction> script);

@@ -113,3 +113,29 @@ TEST(Executable, ABrokenCatalogueEndsStartUpWithOneMessageBeforeAnyFileIsWritten
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Executable, AScriptLineItCannotReadIsOneErrorNamingTheLine) {
+    TempDir dir;
+    pettest::WriteFile(dir / "s.txt", "at 0.5 tap Konzola2d\nat soon quit\n");
+    auto r = RunPet({"--headless", "--frames", "10", "--script", (dir / "s.txt").string(),
+                     "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("s.txt:2:"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+TEST(Executable, AScriptCanEndTheRunAndMissingNamesDoNotStopIt) {
+    TempDir dir;
+    pettest::WriteFile(dir / "s.txt", "# leave early\nat 0.2 tap NoSuchThing\nat 0.5 quit\n");
+    auto r =
+        RunPet({"--headless", "--frames", "1000", "--script", (dir / "s.txt").string(),
+                "--data-dir", (dir / "data").string(), "--dump-state", (dir / "s.json").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(pettest::ReadFile(dir / "s.json"))["frame"], 30);
+    EXPECT_NE(r.err.find("no active object named 'NoSuchThing'"), std::string::npos) << r.err;
+}
+
+}  // namespace
