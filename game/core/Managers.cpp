@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/render/Screen.h"
 #include "game/core/PrefsManager.h"
-#include "game/core/ScreenOrientation.h"
 #include "game/customisation/ArrangementManager.h"
 #include "game/customisation/WardrobeMenager.h"
 #include "game/economy/CoinManager.h"
@@ -32,7 +32,7 @@ void Managers::ResetStatics() {
 }
 
 void Managers::Awake() {
-    ScreenOrientation::LockPortrait();
+    eng::Screen::SetOrientation(eng::ScreenOrientation::Portrait);
 
     eng::GameObject& self = gameObject();
     database_ = self.GetComponent<DatabaseManager>();
