@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/testing/Harness.h"
 #include "game/core/Managers.h"
 #include "game/core/PrefsManager.h"
@@ -112,6 +113,13 @@ TEST_F(ManagersTest, AccessorsPointAtTheManagersOfTheRegistryObject) {
     EXPECT_EQ(Managers::Arrangement(), o->GetComponent<ArrangementManager>());
     EXPECT_EQ(Managers::Wardrobe(), o->GetComponent<WardrobeMenager>());
     EXPECT_EQ(registry()->startSequence().size(), 10u);
+}
+
+TEST_F(ManagersTest, LocksTheScreenToPortrait) {
+    eng::Screen::SetOrientation(eng::ScreenOrientation::LandscapeLeft);
+    h.engine().LoadSceneNow(1);
+    EXPECT_EQ(eng::Screen::orientation(), eng::ScreenOrientation::Portrait);
+    EXPECT_EQ(eng::Screen::width(), eng::Screen::kDefaultWidth);
 }
 
 TEST_F(ManagersTest, SequenceEndsTwoFramesAfterTheRegistryWasCreated) {
