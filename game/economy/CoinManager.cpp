@@ -1,0 +1,65 @@
+#include "game/economy/CoinManager.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "game/core/Preferences.h"
+#include "game/core/PrefsKeys.h"
+#include "game/minigames/Moneyyy.h"
+#include "game/minigames/colourcircle/Picker.h"
+
+CoinManager::CoinManager() = default;
+
+void CoinManager::Startup() {
+    value = Preferences::GetInt(PrefsKeys::coins, PrefsKeys::coinsDefault) + Moneyyy::Money;
+    // Shown at once; the first frame's refresh saves it.
+    Show();
+    setStatus(ManagerStatus::Started);
+    StartSequence("ClearCarryOver", ClearCarryOver(carryOverClearDelay));
+}
+
+void CoinManager::AddCoins(std::int32_t amount) {
+    value += amount;
+    SaveAndShow();
+}
+
+void CoinManager::RemoveCoins(std::int32_t amount) {
+    value -= amount;
+    SaveAndShow();
+}
+
+bool CoinManager::TryRemoveCoins(std::int32_t amount) {
+    if (CanPay(amount)) {
+        RemoveCoins(amount);
+        return true;
+    }
+    if (refusalAudio && refusalSound) refusalAudio->PlayOneShot(refusalSound);
+    return false;
+}
+
+void CoinManager::LateUpdate() {
+    // Late in the frame, so that a change made in this frame's updates and sequences is shown
+    // and saved before the frame is drawn.
+    SaveAndShow();
+}
+
+eng::Sequence CoinManager::ClearCarryOver(float wait) {
+    co_await eng::WaitSeconds(wait);
+    // From here a mini-game opened again counts its coins from 0.
+    Moneyyy::Money = 0;
+    Picker::CoinsNumber = 0;
+    Preferences::SetInt(PrefsKeys::CircleCoins, 0);
+    Preferences::SetInt(PrefsKeys::MoneyCircle, 0);
+}
+
+void CoinManager::SaveAndShow() {
+    Preferences::SetInt(PrefsKeys::coins, value);
+    Show();
+}
+
+void CoinManager::Show() {
+    const std::string shown = std::to_string(value);
+    if (coinDisplay) coinDisplay->text = shown;
+    if (coinDisplaySupermarket) coinDisplaySupermarket->text = shown;
+}
