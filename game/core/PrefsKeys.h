@@ -7,6 +7,9 @@ namespace PrefsKeys {
 // Home scene and shared state.
 inline constexpr const char* firstLaunch = "firstLaunch";
 inline constexpr const char* timeOnSave = "timeOnSave";
+// The save moment as decimal seconds since 1970 (local calendar), stored as a string because
+// the store's integers are 32-bit; read when present, beside the seconds-of-month stamp above.
+inline constexpr const char* timeOnSaveEpoch = "timeOnSaveEpoch";
 inline constexpr const char* playValue = "playValue";
 inline constexpr const char* eatValue = "eatValue";
 inline constexpr const char* wcValue = "wcValue";

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/StaticReset.h"
+
+// The press reaction on an object of the toilet room.
+class pisaj : public eng::Component<pisaj> {
+  public:
+    // The pet is peeing; cleared when it gets off the toilet.
+    static inline bool pisaj1 = false;
+
+  private:
+    static inline const bool resetRegistered_ = eng::StaticReset::Register([] { pisaj1 = false; });
+};

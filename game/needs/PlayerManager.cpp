@@ -1,0 +1,166 @@
+#include "game/needs/PlayerManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Loading.h"
+#include "game/core/Managers.h"
+#include "game/core/Preferences.h"
+#include "game/core/PrefsKeys.h"
+#include "game/home/RoomManager.h"
+#include "game/needs/EatManager.h"
+#include "game/needs/PlayManager.h"
+#include "game/needs/SleepManager.h"
+#include "game/needs/TimeStamp.h"
+#include "game/needs/WCManager.h"
+
+namespace {
+
+void ShowMeter(NeedMeter* meter) {
+    if (!meter) return;
+    meter->SetSlider();
+    meter->SetPercentageText();
+}
+
+void MovePet(const glm::vec3& position) {
+    RoomManager* room = Managers::Room();
+    if (room && room->Character) room->Character->transform.SetPosition(position);
+}
+
+}  // namespace
+
+void PlayerManager::Startup() {
+    eng::GameObject& self = gameObject();
+    play = self.GetComponent<PlayManager>();
+    eat = self.GetComponent<EatManager>();
+    wc = self.GetComponent<WCManager>();
+    sleep = self.GetComponent<SleepManager>();
+
+    AutoLoad();
+    for (NeedMeter* meter : {static_cast<NeedMeter*>(play), static_cast<NeedMeter*>(eat),
+                             static_cast<NeedMeter*>(wc), static_cast<NeedMeter*>(sleep)})
+        ShowMeter(meter);
+
+    RoomManager* room = Managers::Room();
+    if (!isAwake && room && !room->isShown(Rooms::BedRoom)) MovePet(room->PausePosition);
+
+    setStatus(ManagerStatus::Started);
+    AutoLoad();
+}
+
+void PlayerManager::AutoSave() {
+    Preferences::SetInt(PrefsKeys::timeOnSave, _timeOnSave);
+    if (_timeOnSaveFull)
+        Preferences::SetString(PrefsKeys::timeOnSaveEpoch, TimeStamp::FullText(*_timeOnSaveFull));
+    if (play) Preferences::SetFloat(PrefsKeys::playValue, play->value);
+    if (eat) Preferences::SetFloat(PrefsKeys::eatValue, eat->value);
+    if (wc) Preferences::SetFloat(PrefsKeys::wcValue, wc->value);
+    if (sleep) Preferences::SetFloat(PrefsKeys::sleepValue, sleep->value);
+    Preferences::SetInt(PrefsKeys::isAwake, isAwake ? 1 : 0);
+    Preferences::Save();
+}
+
+void PlayerManager::AutoLoad() {
+    _timeOnSave = Preferences::GetInt(PrefsKeys::timeOnSave);
+    // The full stamp counts only if it belongs to the same save as the seconds-of-month one.
+    _timeOnSaveFull = std::nullopt;
+    if (Preferences::HasKey(PrefsKeys::timeOnSaveEpoch)) {
+        const auto full = TimeStamp::ParseFull(Preferences::GetString(PrefsKeys::timeOnSaveEpoch));
+        if (full &&
+            TimeStamp::SecondsOfMonth(eng::LocalDateTime::FromEpochSeconds(*full)) == _timeOnSave)
+            _timeOnSaveFull = full;
+    }
+    if (play) play->value = Preferences::GetFloat(PrefsKeys::playValue);
+    if (eat) eat->value = Preferences::GetFloat(PrefsKeys::eatValue);
+    if (wc) wc->value = Preferences::GetFloat(PrefsKeys::wcValue);
+    if (sleep) {
+        sleep->value = Preferences::GetFloat(PrefsKeys::sleepValue);
+        sleep->SetSlider();
+    }
+    isAwake = Preferences::GetInt(PrefsKeys::isAwake) == 1;
+}
+
+std::int64_t PlayerManager::SecondsSinceSave(const eng::LocalDateTime& now) const {
+    const std::int64_t passed = _timeOnSaveFull ? now.ToEpochSeconds() - *_timeOnSaveFull
+                                                : std::int64_t{_timeOnAwake} - _timeOnSave;
+    return std::max<std::int64_t>(passed, 0);
+}
+
+void PlayerManager::Init() {
+    if (Preferences::HasKey(PrefsKeys::firstLaunch)) {
+        const eng::LocalDateTime now = engine().wallClock().Now();
+        _timeOnAwake = TimeStamp::SecondsOfMonth(now);
+        _timePassed = static_cast<float>(SecondsSinceSave(now));
+
+        // Each meter loses one point per its own falling interval; fractions are kept.
+        for (NeedMeter* meter : {static_cast<NeedMeter*>(play), static_cast<NeedMeter*>(eat),
+                                 static_cast<NeedMeter*>(wc)}) {
+            if (!meter) continue;
+            if (meter->decSpeed > 0.0f) meter->value -= _timePassed / meter->decSpeed;
+            meter->value = std::clamp(meter->value, 0.0f, 100.0f);
+            meter->SetSlider();
+        }
+        // A sleeping pet rests at the pace an awake one tires.
+        if (sleep) {
+            const float d = sleep->decSpeed > 0.0f ? _timePassed / sleep->decSpeed : 0.0f;
+            sleep->value += isAwake ? -d : d;
+            sleep->value = std::clamp(sleep->value, 0.0f, 100.0f);
+            sleep->SetSlider();
+        }
+    } else {
+        for (NeedMeter* meter : {static_cast<NeedMeter*>(play), static_cast<NeedMeter*>(eat),
+                                 static_cast<NeedMeter*>(wc), static_cast<NeedMeter*>(sleep)}) {
+            if (!meter) continue;
+            meter->value = 60.0f;
+            meter->SetSlider();
+        }
+        if (RoomManager* room = Managers::Room()) MovePet(room->CharacterLivingRoomPostion);
+        isAwake = true;
+    }
+
+    if (play) play->DecPlayValue();
+    if (eat) eat->DecEatValue();
+    if (wc) wc->DecWCValue();
+    if (sleep) sleep->IncDecSleepValue();
+}
+
+eng::Sequence PlayerManager::Waith(float Time) {
+    co_await eng::WaitSeconds(Time);
+    if (Loading::isFocus1) {
+        AutoLoad();
+        Init();
+    }
+}
+
+void PlayerManager::OnEnable() {
+    StartSequence(Waith(0.1f));
+}
+
+void PlayerManager::Start() {
+    // The engine sends no focus event when the application starts. After the loading scene,
+    // Waith initialises; a home scene opened without it takes its first frame as the focus the
+    // application gains, so the meters are set up on every entry.
+    if (!Loading::isFocus1 && engine().hasFocus()) OnApplicationFocus(true);
+}
+
+void PlayerManager::OnDisable() {
+    SaveNow();
+}
+
+void PlayerManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        isFocus = true;
+        Init();  // on the values in memory, which are those saved when focus was lost
+    } else {
+        SaveNow();
+    }
+}
+
+void PlayerManager::SaveNow() {
+    const eng::LocalDateTime now = engine().wallClock().Now();
+    _timeOnSave = TimeStamp::SecondsOfMonth(now);
+    _timeOnSaveFull = now.ToEpochSeconds();
+    AutoSave();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "game/needs/NeedMeter.h"
+
+// The sleep meter. It falls while the pet is awake and rises while it sleeps; the switching
+// operations stop one sequence before they start the other.
+class SleepManager : public eng::ComponentOf<SleepManager, NeedMeter> {
+  public:
+    // Stops the fall and starts the rise (unless a rise was started since the last fall).
+    void IncSleepValue();
+    // Stops the sleep effect and the rise, and starts the fall (unless one was started since
+    // the last rise).
+    void DecSleepValue();
+    // Falls while the pet is awake, rises while it sleeps; stores "isAwake".
+    void IncDecSleepValue();
+
+    // Tells the pet whether it is sleepy (parameter "Spavaj"); a full meter in the bedroom ends
+    // the sleep display.
+    void Update() override;
+
+  protected:
+    void AfterFallStep() override;
+
+  private:
+    // The sleeping pet's Z letters go and the room manager's pending repeated calls end.
+    void StopSleepEffect();
+
+    // The handles are "set" from their start until a switching operation clears them, even if
+    // the sequence has ended by itself meanwhile.
+    bool riseHandleSet_ = false;
+    bool fallHandleSet_ = false;
+};
