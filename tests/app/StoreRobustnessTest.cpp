@@ -130,6 +130,8 @@ TEST(StoreRobustness, ASecondCopyOnTheSameDirectoryExitsAtOnceWithoutWriting) {
         {"--headless", "--realtime", "--seconds", "60", "--data-dir", dir.path().string()},
         dir / "err");
     ASSERT_TRUE(WaitForStart(dir / "pet.log"));
+    // Frozen while it holds the directory, so that every byte there now is the first copy's.
+    kill(first, SIGSTOP);
     const std::string dbBefore = pettest::ReadFile(dir / "prefs.sqlite");
     const std::string logBefore = pettest::ReadFile(dir / "pet.log");
 
@@ -142,6 +144,7 @@ TEST(StoreRobustness, ASecondCopyOnTheSameDirectoryExitsAtOnceWithoutWriting) {
     EXPECT_EQ(pettest::ReadFile(dir / "prefs.sqlite"), dbBefore);
     EXPECT_EQ(pettest::ReadFile(dir / "pet.log"), logBefore);
 
+    kill(first, SIGCONT);
     kill(first, SIGTERM);
     auto ended = pettest::WaitPet(first);
     EXPECT_EQ(ended.exitCode, 0);
