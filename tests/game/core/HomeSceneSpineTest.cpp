@@ -26,12 +26,12 @@ class HomeSceneSpine : public ::testing::Test {
     void SetUp() override {
         RegisterGameScenes(h.engine().scenes());
         h.engine().LoadSceneNow(SceneNumbers::Home);
-        h.Frames(2);
     }
     eng::testing::Harness h;
 };
 
 TEST_F(HomeSceneSpine, AllTenManagersReportStarted) {
+    h.Frames(2);
     Managers* registry = h.Get<Managers>("Managers");
     ASSERT_NE(registry, nullptr);
     EXPECT_TRUE(registry->allStarted());
@@ -41,6 +41,7 @@ TEST_F(HomeSceneSpine, AllTenManagersReportStarted) {
     }
 }
 
+// Read as the scene is created, before its first frame lets the player state wake the pet.
 TEST_F(HomeSceneSpine, SharedFlagsStartAtTheirInitialValues) {
     EXPECT_FALSE(Managers::Arrangement()->isActiveArrangment);
     EXPECT_FALSE(Managers::Wardrobe()->isActiveWarderobe);
