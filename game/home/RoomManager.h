@@ -14,6 +14,7 @@ class AudioMixer;
 class AudioSource;
 class Button;
 }  // namespace eng
+class WCManager;
 
 class RoomManager : public GameManager<RoomManager> {
   public:
@@ -157,13 +158,18 @@ class RoomManager : public GameManager<RoomManager> {
     void FixedUpdate() override;
 
   private:
+    void Prologue(Rooms room);
+    WCManager* ToiletMeter() const;
+    bool PetOnToilet() const;
+    void HidePisaj();
+    void StopVoiceRepeat();
     void StopSleepEffect();
     void PlacePet(const glm::vec3& position);
     void TurnPet(const glm::vec3& eulerDegrees);
     void ScalePet(const glm::vec3& scale);
     void PlayPetState(const char* state);
     void PlayClip(const eng::ClipPtr& clip);
-    void ShowOnlyRoom(Rooms room);
+    void ShowRooms(bool living, bool kitchen, bool wc, bool bed, bool market);
     void ShowOnlyHighlight(const eng::ObjectRef& highlight);
     void SetRoomButtons(bool play, bool eat, bool wc, bool sleep);
     void AskInterstitial(const char* placement);
