@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/art/FurnitureArt.h"
+#include "game/art/Sounds.h"
+#include "game/art/Synth.h"
 #include "game/economy/LevelManager.h"
 
 namespace {
@@ -36,6 +38,34 @@ constexpr std::array<FieldArt, 19> kFieldArt = {{
     {"fur", "wardrobe", "fur"},
 }};
 
+// A short rising call and a held major chord, for when the art has no fanfare of its own.
+eng::ClipPtr ComposeFanfare() {
+    using namespace art::synth;
+    Tone step;
+    step.wave = Wave::Square;
+    step.duty = 0.3f;
+    step.seconds = 0.11f;
+    step.volume = 0.35f;
+    step.envelope = {0.004f, 0.04f, 0.6f, 0.03f};
+    std::vector<Samples> call;
+    for (const char* note : {"G4", "C5", "E5"}) {
+        step.frequency = Note(note);
+        call.push_back(Render(step));
+    }
+    Tone held;
+    held.wave = Wave::Triangle;
+    held.seconds = 0.7f;
+    held.volume = 0.6f;
+    held.envelope = {0.01f, 0.1f, 0.7f, 0.3f};
+    held.vibratoHz = 5.5f;
+    held.vibratoSemitones = 0.15f;
+    call.push_back(Chord({Note("C5"), Note("E5"), Note("G5"), Note("C6")}, held));
+    Samples fanfare = Concat(call);
+    Normalize(fanfare, 0.7f);
+    Declick(fanfare);
+    return ToClip("LevelUpFanfare", fanfare);
+}
+
 }  // namespace
 
 eng::SpritePtr LevelUpKindPicture(std::string_view field) {
@@ -48,7 +78,9 @@ eng::SpritePtr LevelUpKindPicture(std::string_view field) {
 }
 
 eng::ClipPtr LevelUpFanfare() {
-    return nullptr;
+    if (art::HasSoundClip("fanfare")) return art::SoundClip("fanfare");
+    static const eng::ClipPtr composed = ComposeFanfare();
+    return composed;
 }
 
 void AssignLevelUpArt(LevelManager& manager) {

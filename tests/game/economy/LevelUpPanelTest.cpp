@@ -2,6 +2,8 @@
 // the fanfare, and closing that removes the rows and brings the banner back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,6 +234,25 @@ TEST(LevelUpArt, EveryFurnitureAndOutfitKindHasAPictureAndTheRestKeepTheTemplate
         ASSERT_TRUE(picture && picture->texture && picture->texture->picture) << name;
         EXPECT_EQ(picture->texture->picture->name, name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelUpArt, TheFanfareIsAShortAudibleClip) {
+    eng::testing::Harness h;
+    LevelManager& manager = h.scene().CreateObject("Managers").AddComponent<LevelManager>();
+    WireLevelUpPanel(manager, BuildLevelUpPanel(h.scene()));
+    ASSERT_NE(manager.LevelUpSound, nullptr);
+    EXPECT_EQ(manager.LevelUpSound, LevelUpFanfare());
+    EXPECT_GT(manager.LevelUpSound->length(), 0.5);
+    EXPECT_LT(manager.LevelUpSound->length(), 2.0);
+    float peak = 0.0f;
+    for (float v : manager.LevelUpSound->data())
+        peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 1.0f);
 }
 
 }  // namespace
