@@ -55,23 +55,74 @@ std::optional<ImageSource> TextureRegion(DrawTarget& t, const Texture& texture, 
     return src;
 }
 
+namespace {
+
+// Paints the current source over the unit square of the current matrix. Filling the square
+// keeps the work to the square's own pixels; a see-through paint is bounded by a clip.
+void PaintSquare(cairo_t* cr, float alpha) {
+    cairo_rectangle(cr, 0, 0, 1, 1);
+    if (alpha >= 0.999f) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the unit square lands upright (not turned or mirrored) on the device, within half a
+// pixel of the source's size in each direction.
+bool SnapsToPixels(cairo_t* cr, const cairo_matrix_t& unit, const ImageSource& src) {
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    cairo_matrix_multiply(&device, &unit, &device);
+    return std::abs(device.xy) < 1e-6 && std::abs(device.yx) < 1e-6 && device.xx > 0 &&
+           device.yy > 0 && std::abs(device.xx - src.w) <= 0.5 &&
+           std::abs(device.yy - src.h) <= 0.5;
+}
+
+}  // namespace
+
 void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src, float alpha) {
     if (!src.surface || src.w <= 0 || src.h <= 0 || alpha <= 0.0f) return;
     cairo_t* cr = t.cr;
+    const double sw = cairo_image_surface_get_width(src.surface);
+    const double sh = cairo_image_surface_get_height(src.surface);
+    // A part of a larger image (a sprite sheet) is cut out, so its neighbours never bleed in.
+    cairo_surface_t* part = src.surface;
+    double x = src.x, y = src.y;
+    const bool whole = x <= 0 && y <= 0 && src.w >= sw && src.h >= sh;
+    if (!whole) {
+        part = cairo_surface_create_for_rectangle(src.surface, x, y, src.w, src.h);
+        x = y = 0;
+    }
     cairo_save(cr);
-    cairo_transform(cr, &unit);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(src.surface);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(part);
     cairo_matrix_t m;  // unit square -> source pixels
-    cairo_matrix_init(&m, src.w, 0, 0, src.h, src.x, src.y);
+    cairo_matrix_init(&m, src.w, 0, 0, src.h, x, y);
+    if (SnapsToPixels(cr, unit, src)) {
+        // Upright and drawn within half a pixel of its raster's size: a plain copy of the
+        // raster's pixels at a whole-pixel place, as sharp as it was painted.
+        double ox = unit.x0, oy = unit.y0;
+        cairo_user_to_device(cr, &ox, &oy);
+        cairo_identity_matrix(cr);
+        cairo_matrix_init_translate(&m, x - std::round(ox), y - std::round(oy));
+    } else {
+        cairo_transform(cr, &unit);
+    }
     cairo_pattern_set_matrix(p, &m);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    // The image alone bounds the paint: one composite of its pixels, turned or not (a clip or a
+    // path here would make Cairo build a mask for every picture).
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, 0, 0, 1, 1);
-    cairo_clip(cr);
     cairo_paint_with_alpha(cr, std::min(alpha, 1.0f));
     cairo_pattern_destroy(p);
     cairo_restore(cr);
+    if (!whole) cairo_surface_destroy(part);
 }
 
 void PaintTiled(DrawTarget& t, const cairo_matrix_t& unit, cairo_surface_t* whole, glm::vec2 tiling,
@@ -92,9 +143,7 @@ void PaintTiled(DrawTarget& t, const cairo_matrix_t& unit, cairo_surface_t* whol
     cairo_pattern_set_extend(p, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, 0, 0, 1, 1);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, std::min(alpha, 1.0f));
+    PaintSquare(cr, std::min(alpha, 1.0f));
     cairo_pattern_destroy(p);
     cairo_restore(cr);
 }

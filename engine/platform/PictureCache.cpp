@@ -24,7 +24,7 @@ int PictureCache::StepUp(float pixels) {
 glm::ivec2 PictureCache::RasterSize(const VectorPicture& picture, const void* drawer, float w,
                                     float h) {
     const auto side = [](float v) {
-        return std::clamp(static_cast<int>(std::ceil(v - 0.01f)), 1, kMaxSide);
+        return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide);
     };
     const glm::ivec2 exact{side(w), side(h)};
     auto [it, first] = motion_.try_emplace({picture.name, drawer});
