@@ -1,3 +1,6 @@
+// The home scene (scene 1): the managers' object, the camera, the five rooms, the pet, the
+// head-up display, the objects other parts message by name, and the wiring between them.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "game/core/Managers.h"
 #include "game/core/PrefsManager.h"
@@ -12,14 +15,29 @@
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
 #include "game/minigames/MiniGames.h"
+#include "game/needs/EatManager.h"
+#include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
+#include "game/needs/SleepManager.h"
+#include "game/needs/WCManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HomeBuild.h"
+#include "game/scenes/HomeLayout.h"
 #include "game/talking/MicControlC.h"
 #include "game/talking/MikControl.h"
 
 namespace {
 
+template <class Meter>
+Meter& AddMeter(eng::GameObject& managers, float decSpeed, float incSpeed) {
+    Meter& meter = managers.AddComponent<Meter>();
+    meter.decSpeed = decSpeed;
+    meter.incSpeed = incSpeed;
+    return meter;
+}
+
 void BuildManagers(eng::Scene& scene) {
+    using namespace HomeLayout;
     eng::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<DatabaseManager>();
     managers.AddComponent<PlayerManager>();
@@ -31,6 +49,13 @@ void BuildManagers(eng::Scene& scene) {
     managers.AddComponent<FoodShelfManager>();
     managers.AddComponent<ArrangementManager>();
     managers.AddComponent<WardrobeMenager>();
+    // The four need meters sit beside the managers; the player state fetches them at start.
+    AddMeter<EatManager>(managers, EatDecSpeed, EatIncSpeed);
+    AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
+    AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
+    AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    // The room manager's sound player.
+    managers.AddComponent<eng::AudioSource>();
     // Last, so that every manager beside it is awake before the registry starts them.
     managers.AddComponent<Managers>();
 }
@@ -43,7 +68,7 @@ void BuildMessageReceivers(eng::Scene& scene) {
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
-    settings.SetPopUp = &scene.CreateObject("SetPopUp", &gameManagers);
+    settings.SetPopUp = scene.FindIncludingInactive("SetPopUp");
 
     // The advert controller is made once and then lives across scene loads.
     if (!scene.FindIncludingInactive("Ads")) {
@@ -57,5 +82,10 @@ void BuildMessageReceivers(eng::Scene& scene) {
 
 void BuildHomeScene(eng::Scene& scene) {
     BuildManagers(scene);
+    BuildHomeCamera(scene);
+    BuildHomeRooms(scene);
+    BuildHomePet(scene);
+    BuildHomeHud(scene);
     BuildMessageReceivers(scene);
+    WireHome(scene);
 }

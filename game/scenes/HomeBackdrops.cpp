@@ -1,0 +1,174 @@
+#include "game/scenes/HomeBackdrops.h"
+
+#include "game/art/Palette.h"
+#include "game/art/Shapes.h"
+
+namespace home::backdrop {
+
+namespace {
+using art::Hex;
+namespace pal = art::pal;
+
+// A wall: a soft vertical gradient with a skirting board along its foot.
+void Wall(eng::Painter& p, eng::Color top, eng::Color bottom, eng::Color skirting) {
+    p.Rectangle(0, 0, 100, 100);
+    p.Fill(eng::Gradient::Linear({0, 0}, {0, 100}, {{0.0f, top}, {1.0f, bottom}}));
+    p.Rectangle(0, 94, 100, 6);
+    p.Fill(skirting);
+}
+
+// A floor of square tiles in two colours.
+void Checker(eng::Painter& p, eng::Color a, eng::Color b, int n) {
+    const float s = 100.0f / static_cast<float>(n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            p.Rectangle(x * s, y * s, s, s);
+            p.Fill((x + y) % 2 ? a : b);
+        }
+}
+}  // namespace
+
+eng::PicturePtr KitchenWall() {
+    static eng::PicturePtr pic = eng::MakePicture("home-kitchen-wall", {100, 100}, [](auto& p) {
+        Wall(p, Hex(0xFFF1D6), Hex(0xF8DDB4), pal::WoodDark);
+        // A band of small tiles behind the worktop.
+        for (int i = 0; i < 10; ++i) {
+            p.Rectangle(i * 10.0f + 0.5f, 62, 9, 9);
+            p.Fill(i % 2 ? pal::Mint : art::Lighten(pal::Mint, 0.4f));
+        }
+    });
+    return pic;
+}
+
+eng::PicturePtr KitchenFloor() {
+    static eng::PicturePtr pic = eng::MakePicture(
+        "home-kitchen-floor", {100, 50}, [](auto& p) { Checker(p, pal::Cream, pal::Sand, 8); });
+    return pic;
+}
+
+eng::PicturePtr WcFloor() {
+    static eng::PicturePtr pic = eng::MakePicture(
+        "home-wc-floor", {100, 50}, [](auto& p) { Checker(p, pal::Porcelain, pal::Sky, 10); });
+    return pic;
+}
+
+eng::PicturePtr BedroomWall() {
+    static eng::PicturePtr pic = eng::MakePicture("home-bedroom-wall", {100, 100}, [](auto& p) {
+        Wall(p, Hex(0xE9E0FA), Hex(0xD3C4F0), pal::WoodDark);
+        for (int i = 0; i < 12; ++i) {  // a few small stars on the wallpaper
+            art::StarPath(p, 8.0f + (i * 37) % 90, 8.0f + (i * 23) % 70, 2.2f, 1.0f, 5);
+            p.Fill(art::Lighten(pal::Lilac, 0.5f));
+        }
+    });
+    return pic;
+}
+
+eng::PicturePtr BedroomFloor() {
+    static eng::PicturePtr pic = eng::MakePicture("home-bedroom-floor", {100, 50}, [](auto& p) {
+        p.Rectangle(0, 0, 100, 50);
+        p.Fill(pal::Wood);
+        for (int i = 1; i < 6; ++i)
+            art::Line(p, 0, i * 8.5f, 100, i * 8.5f, 0.8f, pal::WoodDark);
+    });
+    return pic;
+}
+
+eng::PicturePtr ShowerHead() {
+    static eng::PicturePtr pic = eng::MakePicture("home-shower-head", {100, 100}, [](auto& p) {
+        art::Line(p, 80, 5, 80, 30, 8, pal::GreyDark);
+        art::Line(p, 80, 30, 50, 40, 8, pal::GreyDark);
+        p.NewPath();
+        p.MoveTo(20, 62);
+        p.LineTo(80, 62);
+        p.LineTo(62, 38);
+        p.LineTo(38, 38);
+        p.ClosePath();
+        art::FillOutlined(p, pal::Grey);
+        for (int i = 0; i < 5; ++i)
+            art::Disc(p, 28.0f + i * 11.0f, 66, 2.5f, pal::Sky, 0);
+    });
+    return pic;
+}
+
+eng::PicturePtr ShowerPipe() {
+    static eng::PicturePtr pic = eng::MakePicture("home-shower-pipe", {20, 100}, [](auto& p) {
+        art::Line(p, 10, 0, 10, 96, 6, pal::GreyDark);
+        art::Disc(p, 10, 92, 6, pal::Grey);
+    });
+    return pic;
+}
+
+eng::PicturePtr SoapBar() {
+    static eng::PicturePtr pic = eng::MakePicture("home-soap", {100, 60}, [](auto& p) {
+        art::Box(p, 8, 12, 84, 40, 16, pal::Rose);
+        art::Shine(p, 36, 24, 18, 5);
+        art::Disc(p, 78, 10, 7, pal::White, 1.5f);
+        art::Disc(p, 90, 4, 4, pal::White, 1.5f);
+    });
+    return pic;
+}
+
+eng::PicturePtr Stream() {
+    static eng::PicturePtr pic = eng::MakePicture("home-stream", {30, 100}, [](auto& p) {
+        art::Curve(p, {15, 0}, {24, 50}, {12, 96}, 6, art::Hex(0xF6D55C, 0.85f));
+        art::DropPath(p, 12, 92, 8);
+        p.Fill(art::Hex(0xF6D55C, 0.85f));
+    });
+    return pic;
+}
+
+eng::PicturePtr Shelves() {
+    static eng::PicturePtr pic = eng::MakePicture("home-shelves", {100, 160}, [](auto& p) {
+        art::Box(p, 2, 2, 96, 156, 6, pal::Cream);
+        p.Rectangle(2, 2, 96, 18);
+        p.Fill(pal::Red);
+        for (int i = 0; i < 8; ++i) {  // the awning's stripes
+            p.Rectangle(2.0f + i * 12.0f, 2, 6, 18);
+            p.Fill(pal::White);
+        }
+        for (int row = 0; row < 3; ++row)
+            art::Box(p, 6, 62.0f + row * 40.0f, 88, 5, 2, pal::Wood, 1.5f);
+    });
+    return pic;
+}
+
+eng::PicturePtr SleepLetters() {
+    static eng::PicturePtr pic = eng::MakePicture("home-zzz", {100, 100}, [](auto& p) {
+        p.Text("Z", 25, 75, 34, pal::Navy, eng::TextAnchor::MiddleCenter, true);
+        p.Text("z", 55, 45, 26, pal::Navy, eng::TextAnchor::MiddleCenter, true);
+        p.Text("z", 80, 20, 18, pal::Navy, eng::TextAnchor::MiddleCenter, true);
+    });
+    return pic;
+}
+
+eng::PicturePtr HudBar() {
+    static eng::PicturePtr pic = eng::MakePicture("home-hud-bar", {540, 150}, [](auto& p) {
+        p.RoundedRect(-10, -20, 560, 170, 24);
+        p.Fill(pal::Cream.WithAlpha(0.85f));
+    });
+    return pic;
+}
+
+eng::PicturePtr ButtonBar() {
+    static eng::PicturePtr pic = eng::MakePicture("home-button-bar", {540, 110}, [](auto& p) {
+        p.RoundedRect(-10, 0, 560, 130, 24);
+        p.Fill(pal::Cream.WithAlpha(0.9f));
+    });
+    return pic;
+}
+
+eng::PicturePtr Highlight() {
+    static eng::PicturePtr pic = eng::MakePicture("home-room-highlight", {100, 100}, [](auto& p) {
+        p.RoundedRect(4, 4, 92, 92, 22);
+        p.Stroke(pal::Gold, 7);
+    });
+    return pic;
+}
+
+eng::PicturePtr PanelCard() {
+    static eng::PicturePtr pic = eng::MakePicture(
+        "home-panel", {100, 100}, [](auto& p) { art::Box(p, 3, 3, 94, 94, 10, pal::Paper); });
+    return pic;
+}
+
+}  // namespace home::backdrop

@@ -1,0 +1,25 @@
+#pragma once
+// The home's own drawings that are not catalogue items: plain walls and floors of the rooms
+// without a wall or floor item, the shower head, the soap, the supermarket's shelves, the
+// sleeping Z letters and the night shade.
+#include "engine/render/VectorPicture.h"
+
+namespace home::backdrop {
+
+eng::PicturePtr KitchenWall();
+eng::PicturePtr KitchenFloor();
+eng::PicturePtr WcFloor();
+eng::PicturePtr BedroomWall();
+eng::PicturePtr BedroomFloor();
+eng::PicturePtr ShowerHead();
+eng::PicturePtr ShowerPipe();
+eng::PicturePtr SoapBar();
+eng::PicturePtr Stream();
+eng::PicturePtr Shelves();
+eng::PicturePtr SleepLetters();
+eng::PicturePtr HudBar();
+eng::PicturePtr ButtonBar();
+eng::PicturePtr Highlight();
+eng::PicturePtr PanelCard();
+
+}  // namespace home::backdrop
