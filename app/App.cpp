@@ -1,15 +1,20 @@
 #include "app/App.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessLoop.h"
+#include "app/PlatformRun.h"
 #include "app/Services.h"
 #include "app/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/DisplayCheck.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
 #include "game/economy/CatalogueError.h"
@@ -25,6 +30,22 @@ void OnStopSignal(int) {
 int StartScene(const Options& o, const eng::SceneManager& scenes) {
     if (o.scene) return *o.scene;
     return scenes.Has(SceneNumbers::Start) ? SceneNumbers::Start : SceneNumbers::Home;
+}
+
+// With no display variable and no video driver asked for, there is nothing to probe (and the
+// probe's libraries would print their own complaints).
+bool WindowCanBeSeen(std::string* message) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        *message =
+            "no display: cannot open a window (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "start with --headless to run without a window";
+        return false;
+    }
+    return eng::platform::DisplayAvailable(message);
 }
 
 bool WriteDump(const std::string& path, const nlohmann::json& dump) {
@@ -66,6 +87,15 @@ int RunGame(const Options& options) {
         return ExitCode::BadArguments;
     }
 
+    // A window nobody can see is never opened: say so and suggest --headless.
+    if (!options.headless) {
+        std::string message;
+        if (!WindowCanBeSeen(&message)) {
+            std::cerr << "pet: " << message << '\n';
+            return ExitCode::Failure;
+        }
+    }
+
     // A missing or damaged catalogue ends start-up with its one message, before any file is
     // touched; the home scene then reads the same file again.
     try {
@@ -97,10 +127,33 @@ int RunGame(const Options& options) {
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
     RegisterGameScenes(engine.scenes());
 
-    if (!options.headless) eng::LogInfo("no window in this build yet: running headless");
+    std::unique_ptr<eng::platform::Desktop> desktop;
+    if (!options.headless) {
+        eng::platform::DesktopOptions window;
+        window.title = "Pet";
+        window.microphone = !options.micFile;  // a sound file stays the microphone in a window
+        std::string error;
+        desktop = eng::platform::Desktop::Open(engine, window, &error);
+        if (!desktop) {
+            std::cerr << "pet: " << error << '\n';
+            return ExitCode::Failure;
+        }
+    }
 
     engine.LoadSceneNow(scene);
-    RunFrames(engine, options);
+    if (desktop)
+        RunWindowFrames(engine, *desktop, options);
+    else
+        RunFrames(engine, options);
+
+    int exitCode = ExitCode::Ok;
+    if (options.screenshot) {
+        std::string error;
+        if (!eng::platform::SaveScreenshot(engine, *options.screenshot, 0, 0, &error)) {
+            eng::LogError("--screenshot: " + error);
+            exitCode = ExitCode::Failure;
+        }
+    }
 
     // Leaving the game: focus lost, then quit; everything saved on the way out is flushed.
     engine.SetFocus(false);
@@ -112,10 +165,11 @@ int RunGame(const Options& options) {
         DumpStore(store, dump);
         if (!WriteDump(*options.dumpState, dump)) {
             eng::LogError("cannot write the state dump to " + *options.dumpState);
-            return ExitCode::Failure;
+            exitCode = ExitCode::Failure;
         }
     }
+    desktop.reset();
     eng::LogInfo("left the game");
     eng::CloseLogFile();
-    return ExitCode::Ok;
+    return exitCode;
 }

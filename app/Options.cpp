@@ -20,7 +20,7 @@ std::string UsageText() {
     return "usage: pet [--headless] [--scene N] [--frames N | --seconds S] [--realtime]\n"
            "           [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--dump-state FILE]\n"
            "           [--host none|sim] [--mic-file FILE.wav]\n"
-           "           [--script FILE]\n";
+           "           [--script FILE] [--screenshot FILE.png]\n";
 }
 
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -67,6 +67,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
         } else if (a == "--dump-state") {
             if (!value(v) || v.empty()) return "--dump-state needs a file";
             o.dumpState = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return "--screenshot needs a PNG file";
+            o.screenshot = v;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file";
             o.script = v;

@@ -17,6 +17,7 @@ struct Options {
     std::string host = "sim";  // none | sim
     std::optional<std::string> micFile;
     std::optional<std::string> script;
+    std::optional<std::string> screenshot;  // PNG written at the end of the run
     bool help = false;
 };
 

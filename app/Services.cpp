@@ -85,11 +85,13 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
         engine.AddSubsystem<eng::HostBridge>(
             std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable()));
 
+    // A window gives the microphone its live capture devices; headless runs hear nothing, unless
+    // a sound file is the microphone.
     std::unique_ptr<eng::MicrophoneBackend> mic;
     if (options.micFile) {
         mic = std::make_unique<eng::WavFileMicrophone>(*options.micFile);
     } else {
-        eng::LogInfo("no microphone: the pet will not hear anything");
+        if (options.headless) eng::LogInfo("no microphone: the pet will not hear anything");
         mic = std::make_unique<eng::NoMicrophone>();
     }
     engine.AddSubsystem<eng::Microphone>(std::move(mic));
@@ -103,8 +105,10 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     engine.AddSubsystem<eng::Tweens>();
     engine.AddSubsystem<eng::AnimationSystem>();
 
-    // Late phase: sound is mixed; headless runs have no sound card and keep it silent.
+    // Sound is mixed in the late phase; a window plays it, a headless run keeps it silent.
     auto& mixer = engine.AddSubsystem<eng::AudioMixer>();
-    eng::LogInfo("no sound card: running silent");
-    engine.AddSubsystem<eng::NullAudioOutput>(mixer);
+    if (options.headless) {
+        eng::LogInfo("headless: running silent");
+        engine.AddSubsystem<eng::NullAudioOutput>(mixer);
+    }
 }

@@ -139,3 +139,50 @@ TEST(Executable, AScriptCanEndTheRunAndMissingNamesDoNotStopIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the game with no display to open (and no driver asked for by name).
+pettest::RunResult RunWithoutDisplay(const std::vector<std::string>& args) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* n : names)
+        if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+    for (const char* n : names)
+        unsetenv(n);
+    auto r = RunPet(args);
+    for (auto& [n, v] : saved)
+        setenv(n.c_str(), v.c_str(), 1);
+    return r;
+}
+
+TEST(Executable, WithoutADisplayAWindowedRunSaysSoAndExitsWithCodeOne) {
+    TempDir dir;
+    auto r = RunWithoutDisplay({"--frames", "5", "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+TEST(Executable, AHeadlessScreenshotNeedsNoDisplayAndIsNotBlank) {
+    TempDir dir;
+    auto r =
+        RunWithoutDisplay({"--headless", "--scene", "1", "--frames", "30", "--data-dir",
+                           (dir / "data").string(), "--screenshot", (dir / "shot.png").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string png = pettest::ReadFile(dir / "shot.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // Width and height from the header: the portrait window.
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 540u);
+    EXPECT_EQ(be32(20), 960u);
+}
+
+}  // namespace
