@@ -110,8 +110,10 @@ TEST_P(StoreDamage, IsMovedAsideAndTheGameStartsFresh) {
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(pettest::ReadFile(broken[0]), damaged);
     EXPECT_NE(r.err.find("prefs.sqlite"), std::string::npos) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(pettest::ReadFile(dir / "s.json"))["store"],
-              nlohmann::json::object());
+    // A first start: nothing of the damaged file, the first-start balance.
+    auto store = nlohmann::json::parse(pettest::ReadFile(dir / "s.json"))["store"];
+    EXPECT_FALSE(store.contains("key0"));
+    EXPECT_EQ(store["coins"], 50);
 
     auto reopened = eng::PrefsStore::Open(data);
     EXPECT_EQ(reopened.status, eng::OpenStatus::Opened) << reopened.error;
