@@ -20,13 +20,25 @@ eng::PicturePtr Item(const char* section, const char* category) {
     return art::FurniturePicturePtr(section, category, 0);
 }
 
-// Wall from the floor line up past the top of the view, floor below it.
+// Wall from the floor line up past the top of the view, floor below it. A tiled wall repeats
+// its picture `tiles` times across (and as often up as keeps the tiles square).
 void WallAndFloor(eng::Scene& scene, eng::GameObject& room, eng::PicturePtr wall,
-                  eng::PicturePtr floor) {
+                  eng::PicturePtr floor, int tiles = 1) {
     const float wallHeight = 5.2f - FloorTop;
-    home::WorldPicture(scene, room.name + "Wall", &room, std::move(wall),
-                       {ViewWidth + 0.4f, wallHeight},
-                       {CameraPosition.x, FloorTop + wallHeight / 2.0f, WallZ});
+    const float width = ViewWidth + 0.4f;
+    if (tiles <= 1) {
+        home::WorldPicture(scene, room.name + "Wall", &room, std::move(wall), {width, wallHeight},
+                           {CameraPosition.x, FloorTop + wallHeight / 2.0f, WallZ});
+    } else {
+        eng::GameObject& tiled = scene.CreateObject(room.name + "Wall", &room);
+        const float side = width / static_cast<float>(tiles);
+        const int rows = static_cast<int>(wallHeight / side) + 1;
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < tiles; ++col)
+                home::WorldPicture(scene, "Tile", &tiled, wall, {side, side},
+                                   {CameraPosition.x - width / 2.0f + side * (col + 0.5f),
+                                    FloorTop + side * (row + 0.5f), WallZ});
+    }
     const float floorHeight = FloorTop + 5.2f;
     home::WorldPicture(scene, room.name + "Floor", &room, std::move(floor),
                        {ViewWidth + 0.4f, floorHeight},
@@ -62,7 +74,7 @@ void Kitchen(eng::Scene& scene) {
 
 void Bathroom(eng::Scene& scene) {
     eng::GameObject& room = scene.CreateObject("WC");
-    WallAndFloor(scene, room, Item("wc", "tile"), home::backdrop::WcFloor());
+    WallAndFloor(scene, room, Item("wc", "tile"), home::backdrop::WcFloor(), 4);
     home::WorldPicture(scene, "BathMat", &room, Item("wc", "carpet"), {1.6f, 0.8f},
                        {-2.75f, -3.35f, RugZ});
     home::WorldPicture(scene, "Toilet", &room, Item("wc", "toilet"), {1.4f, 2.0f},
