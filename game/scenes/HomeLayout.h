@@ -31,7 +31,7 @@ inline constexpr glm::vec3 PausePosition{-2.0f, -40.0f, 0.0f};  // far below the
 inline constexpr glm::vec3 CharacterLivingRoomPostion{-2.0f, -3.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenPostion{-2.1f, -3.0f, 0.0f};
 inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};            // in the shower
-inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.15f, -0.2f};    // on the seat
+inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.8f, -0.2f};     // on the seat
 inline constexpr glm::vec3 CharacterBedRoomPostion{-2.0f, -2.7f, 0.0f};        // in bed
 inline constexpr glm::vec3 CharacterSuperMarketPosition{0.1f, -4.35f, -3.0f};  // peeking in
 // Flat art faces the camera: the pet turns only on the toilet, slightly, to face the room.
