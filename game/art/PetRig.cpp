@@ -1,0 +1,163 @@
+#include "game/art/PetRig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/PictureRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/art/PetArt.h"
+#include "game/art/WardrobeArt.h"
+
+namespace art {
+namespace {
+
+eng::GameObject* FindBelow(const eng::GameObject& root, const std::string& name) {
+    for (eng::GameObject* child : root.children()) {
+        if (child->name == name) return child;
+        if (eng::GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+eng::TexturePtr EyeTexture(int variant, EyeSide side) {
+    const eng::PicturePtr pic = EyePicturePtr(variant, side);
+    return eng::Texture::FromPicture(pic->name, pic, static_cast<int>(kEyeWidth * 2),
+                                     static_cast<int>(kEyeHeight * 2));
+}
+
+}  // namespace
+
+PetRig::PetRig() : library_(PetPoseLibrary::BuiltIn()), look_(FurLook(0)) {}
+
+PetRig::PetRig(const PetRig& other)
+    : eng::Component<PetRig>(other),
+      library_(other.library_),
+      pose_(other.pose_),
+      look_(other.look_),
+      state_(other.state_),
+      time_(other.time_),
+      animatorTime_(other.animatorTime_) {}
+
+void PetRig::Resolve() const {
+    bool missing = !resolved_;
+    for (const eng::ObjectRef& r : parts_)
+        if (!r) missing = true;
+    if (!missing) return;
+    for (std::size_t i = 0; i < kPetPartCount; ++i) {
+        const char* name = PetPartName(static_cast<PetPart>(i));
+        parts_[i] = eng::ObjectRef(FindBelow(gameObject(), name));
+    }
+    resolved_ = true;
+}
+
+eng::GameObject* PetRig::Part(PetPart part) const {
+    if (part == PetPart::Count) return nullptr;
+    Resolve();
+    return parts_[static_cast<std::size_t>(part)].get();
+}
+
+PetPoseParams PetRig::ReadParams(const eng::Animator& a) const {
+    PetPoseParams p;
+    auto f = [&a](const char* n) { return a.HasParameter(n) ? a.GetFloat(n) : 0.0f; };
+    auto i = [&a](const char* n) { return a.HasParameter(n) ? a.GetInteger(n) : 0; };
+    p.food = f("Food");
+    p.wc = f("Wc");
+    p.play = f("Play");
+    p.sleep = f("Spavaj");
+    p.random = i("Random");
+    p.noga = i("noga");
+    p.stomak = i("stomak");
+    p.toLoveYou = a.HasParameter("toLoveYou") && a.GetBool("toLoveYou");
+    if (const eng::AnimatorState* s = a.GetCurrentState()) p.stateLength = s->length;
+    return p;
+}
+
+void PetRig::Refresh() {
+    const eng::Animator* animator = gameObject().GetComponent<eng::Animator>();
+    const double dt = time().deltaTime();
+    std::string state = kIdleState;
+    PetPoseParams params;
+    double t = 0.0;
+    if (animator && !animator->GetCurrentStateName().empty()) {
+        state = animator->GetCurrentStateName();
+        params = ReadParams(*animator);
+        const eng::AnimatorState* s = animator->GetCurrentState();
+        const double now = animator->GetNormalizedTime();
+        const bool heldAtEnd = s && !s->loop && now >= 1.0;
+        const bool moving = animator->isActiveAndEnabled() && animator->speed > 0 && !heldAtEnd;
+        if (state == state_ && moving && std::abs(now - animatorTime_) < 1e-12) {
+            // Played again from its start every frame: keep the pose going on the rig's clock.
+            const double length = params.stateLength > 0 ? params.stateLength : 1.0;
+            t = time_ + dt * animator->speed * (s ? s->speed : 1.0) / length;
+            if (t > 1.0) t -= std::floor(t);
+        } else {
+            t = now;
+        }
+        animatorTime_ = now;
+    } else {
+        // No animator: idle on the rig's own clock, one pass every four seconds.
+        t = (state == state_ ? time_ : 0.0) + dt / 4.0;
+        animatorTime_ = 0.0;
+    }
+    state_ = state;
+    time_ = t;
+    ApplyPose(library_->Evaluate(state, t, params));
+}
+
+void PetRig::ApplyPose(const PetPose& pose) {
+    Resolve();
+    pose_ = pose;
+    for (std::size_t i = 0; i < kPetPartCount; ++i) {
+        eng::GameObject* o = parts_[i].get();
+        if (!o) continue;
+        const PartRest& rest = PetPartRest(static_cast<PetPart>(i));
+        const PartPose& p = pose.parts[i];
+        o->transform.localPosition = rest.position + glm::vec3(p.offset, 0.0f);
+        o->transform.SetLocalEulerAngles({0.0f, 0.0f, rest.rotation + p.rotation});
+        o->transform.localScale = glm::vec3(p.scale, 1.0f);
+    }
+    if (eng::GameObject* mouth = Part(PetPart::Mouth))
+        if (auto* r = mouth->GetComponent<eng::PictureRenderer>())
+            r->picture = MouthPicture(pose.expression.mouth);
+    for (PetPart cheek : {PetPart::CheekLeft, PetPart::CheekRight})
+        if (eng::GameObject* o = Part(cheek))
+            if (auto* r = o->GetComponent<eng::PictureRenderer>())
+                r->color.a = std::clamp(pose.expression.blush, 0.0f, 1.0f);
+}
+
+void PetRig::SetLook(const PetLook& look) {
+    look_ = look;
+    for (std::size_t i = 0; i < kPetPartCount; ++i) {
+        const PetPart part = static_cast<PetPart>(i);
+        if (part == PetPart::Mouth) continue;
+        eng::GameObject* o = Part(part);
+        if (!o) continue;
+        if (auto* r = o->GetComponent<eng::PictureRenderer>())
+            if (eng::PicturePtr pic = PetPartPicture(part, look)) r->picture = pic;
+    }
+}
+
+void PetRig::SetEyes(int variant) {
+    if (eng::MaterialPtr m = leftEye()) m->mainTexture = EyeTexture(variant, EyeSide::Left);
+    if (eng::MaterialPtr m = rightEye()) m->mainTexture = EyeTexture(variant, EyeSide::Right);
+}
+
+eng::MaterialPtr PetRig::leftEye() const {
+    eng::GameObject* o = Part(PetPart::EyeLeft);
+    auto* r = o ? o->GetComponent<eng::QuadRenderer>() : nullptr;
+    return r ? r->sharedMaterial() : nullptr;
+}
+
+eng::MaterialPtr PetRig::rightEye() const {
+    eng::GameObject* o = Part(PetPart::EyeRight);
+    auto* r = o ? o->GetComponent<eng::QuadRenderer>() : nullptr;
+    return r ? r->sharedMaterial() : nullptr;
+}
+
+void PetRig::LateUpdate() {
+    Refresh();
+}
+
+}  // namespace art

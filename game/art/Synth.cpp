@@ -1,0 +1,225 @@
+#include "game/art/Synth.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <glm/gtc/constants.hpp>
+
+namespace art::synth {
+namespace {
+
+constexpr double kTwoPi = 2.0 * glm::pi<double>();
+
+// xorshift32: a fixed sequence per seed, -1..1.
+struct Noise {
+    explicit Noise(unsigned seed) : state(seed ? seed : 0x9E3779B9u) {}
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.0f - 1.0f;
+    }
+    unsigned state;
+};
+
+float Oscillator(Wave wave, double phase, float duty) {
+    const double f = phase - std::floor(phase);  // 0..1 through the cycle
+    switch (wave) {
+        case Wave::Sine:
+            return static_cast<float>(std::sin(kTwoPi * f));
+        case Wave::Square:
+            return f < duty ? 1.0f : -1.0f;
+        case Wave::Triangle:
+            return static_cast<float>(f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f);
+        case Wave::Saw:
+            return static_cast<float>(2.0 * f - 1.0);
+        case Wave::Noise:
+            return 0.0f;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+float Envelope::At(float t, float duration) const {
+    if (t < 0 || t > duration) return 0.0f;
+    float level;
+    if (attack > 0 && t < attack) {
+        level = t / attack;
+    } else if (decay > 0 && t < attack + decay) {
+        level = 1.0f - (1.0f - sustain) * (t - attack) / decay;
+    } else {
+        level = sustain;
+    }
+    const float releaseStart = duration - release;
+    if (release > 0 && t > releaseStart) {
+        // Fall from whatever level was reached to 0 at the end.
+        level *= std::max(0.0f, (duration - t) / release);
+    }
+    return std::clamp(level, 0.0f, 1.0f);
+}
+
+std::size_t Frames(float seconds) {
+    return seconds <= 0 ? 0 : static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
+
+float Note(int midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
+}
+
+float Note(const std::string& name) {
+    if (name.empty()) return 0.0f;
+    static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (letter < 'A' || letter > 'G') return 0.0f;
+    int semitone = kSemitone[letter - 'A'];
+    std::size_t i = 1;
+    if (i < name.size() && name[i] == '#')
+        ++semitone, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        --semitone, ++i;
+    int octave = 4;
+    if (i < name.size()) octave = std::atoi(name.c_str() + i);
+    return Note(12 * (octave + 1) + semitone);
+}
+
+Samples Render(const Tone& tone) {
+    const std::size_t n = Frames(tone.seconds);
+    Samples out(n, 0.0f);
+    Noise noise(tone.seed);
+    const double f0 = tone.frequency;
+    const double f1 = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
+    double phase = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        const double u = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0.0;
+        double f = (tone.sweep == Sweep::Exponential && f0 > 0 && f1 > 0)
+                       ? f0 * std::pow(f1 / f0, u)
+                       : f0 + (f1 - f0) * u;
+        if (tone.vibratoHz > 0 && tone.vibratoSemitones != 0)
+            f *=
+                std::pow(2.0, tone.vibratoSemitones * std::sin(kTwoPi * tone.vibratoHz * t) / 12.0);
+        const float raw =
+            tone.wave == Wave::Noise ? noise.Next() : Oscillator(tone.wave, phase, tone.duty);
+        out[i] = raw * tone.volume * tone.envelope.At(t, tone.seconds);
+        phase += f / kSampleRate;
+    }
+    return out;
+}
+
+Samples Silence(float seconds) {
+    return Samples(Frames(seconds), 0.0f);
+}
+
+Samples Chord(const std::vector<float>& frequencies, Tone shape) {
+    if (frequencies.empty()) return Silence(shape.seconds);
+    shape.volume /= static_cast<float>(frequencies.size());
+    std::vector<Samples> notes;
+    for (float f : frequencies) {
+        Tone t = shape;
+        t.frequency = f;
+        if (shape.endFrequency > 0) t.endFrequency = f * shape.endFrequency / shape.frequency;
+        notes.push_back(Render(t));
+    }
+    return Mix(notes);
+}
+
+Samples Concat(const std::vector<Samples>& parts) {
+    Samples out;
+    for (const Samples& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+void MixInto(Samples& into, const Samples& add, float atSeconds, float gain) {
+    const std::size_t start = Frames(atSeconds);
+    if (into.size() < start + add.size()) into.resize(start + add.size(), 0.0f);
+    for (std::size_t i = 0; i < add.size(); ++i)
+        into[start + i] += add[i] * gain;
+}
+
+Samples Mix(const std::vector<Samples>& parts) {
+    Samples out;
+    for (const Samples& p : parts)
+        MixInto(out, p);
+    return out;
+}
+
+void LowPass(Samples& s, float cutoffHz) {
+    if (cutoffHz <= 0) return;
+    const float dt = 1.0f / kSampleRate;
+    const float rc = 1.0f / static_cast<float>(kTwoPi * cutoffHz);
+    const float a = dt / (rc + dt);
+    float y = 0.0f;
+    for (float& x : s) {
+        y += a * (x - y);
+        x = y;
+    }
+}
+
+void BandPass(Samples& s, float centerHz, float q) {
+    if (centerHz <= 0 || q <= 0) return;
+    // A biquad band-pass with 0 dB peak gain.
+    const double w = kTwoPi * centerHz / kSampleRate;
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double a0 = 1.0 + alpha;
+    const double b0 = alpha / a0, b2 = -alpha / a0;
+    const double a1 = -2.0 * std::cos(w) / a0, a2 = (1.0 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (float& v : s) {
+        const double x = v;
+        const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        v = static_cast<float>(y);
+    }
+}
+
+void Gain(Samples& s, float gain) {
+    for (float& v : s)
+        v *= gain;
+}
+
+void Normalize(Samples& s, float peak) {
+    const float p = Peak(s);
+    if (p > 0) Gain(s, peak / p);
+}
+
+void Declick(Samples& s, float seconds) {
+    const std::size_t n = std::min(Frames(seconds), s.size() / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(n);
+        s[i] *= k;
+        s[s.size() - 1 - i] *= k;
+    }
+}
+
+float Peak(const Samples& s) {
+    float p = 0.0f;
+    for (float v : s)
+        p = std::max(p, std::fabs(v));
+    return p;
+}
+
+float Rms(const Samples& s) {
+    if (s.empty()) return 0.0f;
+    double sum = 0.0;
+    for (float v : s)
+        sum += static_cast<double>(v) * v;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
+}
+
+eng::ClipPtr ToClip(const std::string& name, const Samples& samples) {
+    eng::ClipPtr clip = eng::CreateClip(
+        name, static_cast<std::int64_t>(std::max<std::size_t>(samples.size(), 1)), 1, kSampleRate);
+    if (!clip) return nullptr;
+    auto data = clip->data();
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        data[i] = std::clamp(samples[i], -1.0f, 1.0f);
+    return clip;
+}
+
+}  // namespace art::synth

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/PictureRenderer.h"
+#include "engine/testing/Harness.h"
+#include "game/art/PetBuilder.h"
+#include "game/art/PetController.h"
+#include "game/art/PetRig.h"
+
+namespace {
+
+using art::PetPart;
+
+class PetRigTest : public ::testing::Test {
+  protected:
+    PetRigTest() {
+        h.engine().AddSubsystem<eng::AnimationSystem>();
+        pet = &art::BuildPet(h.scene(), nullptr);
+        rig = pet->GetComponent<art::PetRig>();
+        animator = pet->GetComponent<eng::Animator>();
+    }
+    eng::GameObject* Named(const std::string& name) {
+        return h.scene().FindIncludingInactive(name);
+    }
+
+    eng::testing::Harness h;
+    eng::GameObject* pet = nullptr;
+    art::PetRig* rig = nullptr;
+    eng::Animator* animator = nullptr;
+};
+
+TEST_F(PetRigTest, TheCharacterCarriesAnimatorRigAndVoice) {
+    EXPECT_EQ(pet->name, "Character");
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NE(pet->GetComponent<eng::AudioSource>(), nullptr);
+    h.Frames(1);
+    EXPECT_EQ(animator->GetCurrentStateName(), "1_Idle");
+}
+
+TEST_F(PetRigTest, EveryPartIsANamedObjectUnderItsParent) {
+    for (std::size_t i = 0; i < art::kPetPartCount; ++i) {
+        const PetPart part = static_cast<PetPart>(i);
+        SCOPED_TRACE(art::PetPartName(part));
+        eng::GameObject* o = rig->Part(part);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->name, art::PetPartName(part));
+        const PetPart up = art::PetPartParent(part);
+        EXPECT_EQ(o->GetParent(), up == PetPart::Count ? pet : rig->Part(up));
+        // Every part but the two groups shows something.
+        const bool drawn =
+            o->GetComponent<eng::PictureRenderer>() || o->GetComponent<eng::QuadRenderer>();
+        EXPECT_EQ(drawn, part != PetPart::Rig && part != PetPart::Eyes);
+    }
+    for (const char* slot : {art::kHatSlot, art::kGlassesSlot, art::kClothesSlot})
+        EXPECT_NE(Named(slot), nullptr) << slot;
+}
+
+TEST_F(PetRigTest, TouchAreasAreCollidersOnTheirParts) {
+    struct Case {
+        const char* name;
+        PetPart part;
+        bool trigger;
+        bool active;
+    };
+    const Case cases[] = {
+        {"headCollider", PetPart::Head, false, true},
+        {"playCollider", PetPart::Belly, false, true},
+        {"eatCollider", PetPart::Mouth, true, true},
+        {"footCollider", PetPart::FootRight, false, true},
+        {"leftFootCollider", PetPart::FootLeft, false, true},
+        {"handCollider", PetPart::HandRight, false, true},
+        {"leftHandCollider", PetPart::HandLeft, false, true},
+        {"rightCheekCollider", PetPart::CheekRight, false, true},
+        {"leftCheekCollider", PetPart::CheekLeft, false, true},
+        {"soap-collider", PetPart::Body, false, false},
+        {"WcCollider", PetPart::Body, false, false},
+    };
+    std::set<std::string> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expected.insert(c.name);
+        eng::GameObject* o = Named(c.name);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetParent(), rig->Part(c.part));
+        auto* collider = o->GetComponent<eng::Collider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(collider->isTrigger, c.trigger);
+        EXPECT_EQ(o->activeSelf(), c.active);
+    }
+    std::set<std::string> listed;
+    std::map<std::string, float> front;  // the nearest z of each area, in the pet's space
+    for (const art::PetTouchArea& a : art::PetTouchAreas()) {
+        listed.insert(a.name);
+        const float z = Named(a.name)->transform.GetPosition().z;
+        front[a.name] = z - (a.sphere ? a.size.x : a.size.z / 2);
+        EXPECT_LT(front[a.name], -0.3f) << a.name;
+    }
+    EXPECT_EQ(listed, expected);
+    // A ray from the viewer meets the small areas before the head and belly behind them.
+    for (const char* small : {"eatCollider", "rightCheekCollider", "leftCheekCollider"})
+        EXPECT_LT(front[small], front["headCollider"]) << small;
+    for (const char* small : {"handCollider", "leftHandCollider"})
+        EXPECT_LT(front[small], front["playCollider"]) << small;
+    // The mouth's trigger carries its own body, so a food without one still reports.
+    auto* body = Named("eatCollider")->GetComponent<eng::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_FALSE(body->useGravity);
+}
+
+TEST_F(PetRigTest, EachEyeHasItsOwnMaterial) {
+    const eng::MaterialPtr left = rig->leftEye();
+    const eng::MaterialPtr right = rig->rightEye();
+    ASSERT_TRUE(left && right);
+    EXPECT_NE(left, right);
+    EXPECT_EQ(left->name, "leftEye");
+    EXPECT_EQ(right->name, "rightEye");
+    ASSERT_TRUE(left->mainTexture && right->mainTexture);
+    EXPECT_EQ(left->TextureName(), "eye-0-left");
+    EXPECT_EQ(right->TextureName(), "eye-0-right");
+
+    // Changing one eye leaves the other alone.
+    left->mainTexture = eng::Texture::Solid("patch", 4, 4, eng::Color::Black());
+    EXPECT_EQ(right->TextureName(), "eye-0-right");
+
+    rig->SetEyes(3);
+    EXPECT_EQ(left->TextureName(), "eye-3-left");
+    EXPECT_EQ(right->TextureName(), "eye-3-right");
+    ASSERT_NE(left->mainTexture->picture, nullptr);
+    EXPECT_NE(left->mainTexture->picture, right->mainTexture->picture);
+}
+
+TEST_F(PetRigTest, IdleBlinksAndBreathesAsTimeGoesOn) {
+    float eyeMin = 10, eyeMax = -10, bodyMin = 10, bodyMax = -10;
+    for (int i = 0; i < 8 * 60; ++i) {
+        h.Frames(1);
+        const float eye = rig->Part(PetPart::EyeLeft)->transform.localScale.y;
+        const float body = rig->Part(PetPart::Body)->transform.localScale.y;
+        eyeMin = std::min(eyeMin, eye);
+        eyeMax = std::max(eyeMax, eye);
+        bodyMin = std::min(bodyMin, body);
+        bodyMax = std::max(bodyMax, body);
+    }
+    EXPECT_EQ(animator->GetCurrentStateName(), "1_Idle");
+    EXPECT_LT(eyeMin, 0.4f);
+    EXPECT_FLOAT_EQ(eyeMax, 1.0f);
+    EXPECT_LT(bodyMin, 0.985f);
+    EXPECT_GT(bodyMax, 1.015f);
+}
+
+TEST_F(PetRigTest, APlayedStateIsPosedAndTheExpressionFollows) {
+    h.Frames(2);
+    animator->Play("24_Zeva");
+    h.Seconds(0.5);
+    EXPECT_EQ(rig->posedState(), "24_Zeva");
+    auto* mouth = rig->Part(PetPart::Mouth)->GetComponent<eng::PictureRenderer>();
+    ASSERT_NE(mouth->picture, nullptr);
+    EXPECT_EQ(mouth->picture->name, "pet-mouth-yawn");
+    EXPECT_GT(rig->Part(PetPart::HandLeft)->transform.GetLocalEulerAngles().z, 60.0f);
+    // The yawn ends in idle again.
+    h.Seconds(2.0);
+    EXPECT_EQ(animator->GetCurrentStateName(), "1_Idle");
+    EXPECT_EQ(mouth->picture->name, "pet-mouth-smile");
+}
+
+// Plays a state again in every Update, as a drag over a cheek does.
+class PlayEveryFrame : public eng::Component<PlayEveryFrame> {
+  public:
+    std::string state;
+    void Update() override { gameObject().GetComponent<eng::Animator>()->Play(state); }
+};
+
+TEST_F(PetRigTest, AStatePlayedEveryFrameKeepsMoving) {
+    pet->AddComponent<PlayEveryFrame>().state = "5_12_kad_se_udari_na_desno";
+    float strongest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        h.Frames(1);
+        const float z = rig->Part(PetPart::Head)->transform.GetLocalEulerAngles().z;
+        const float turn = std::abs(z > 180 ? z - 360 : z);
+        strongest = std::max(strongest, turn);
+    }
+    EXPECT_LT(animator->GetNormalizedTime(), 0.05);
+    EXPECT_GT(strongest, 10.0f);
+}
+
+TEST_F(PetRigTest, ACopiedPetPosesItsOwnParts) {
+    eng::GameObject& copy = h.scene().Instantiate(*pet);
+    auto* copyRig = copy.GetComponent<art::PetRig>();
+    ASSERT_NE(copyRig, nullptr);
+    eng::GameObject* head = copyRig->Part(PetPart::Head);
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->IsChildOf(&copy));
+    EXPECT_NE(head, rig->Part(PetPart::Head));
+}
+
+TEST_F(PetRigTest, ANewLookRepaintsTheFur) {
+    auto* body = rig->Part(PetPart::Body)->GetComponent<eng::PictureRenderer>();
+    const std::string before = body->picture->name;
+    rig->SetLook(art::FurLook(2));
+    EXPECT_NE(body->picture->name, before);
+    EXPECT_EQ(rig->look(), art::FurLook(2));
+    // The mouth keeps its own pictures.
+    EXPECT_EQ(rig->Part(PetPart::Mouth)
+                  ->GetComponent<eng::PictureRenderer>()
+                  ->picture->name.rfind("pet-mouth-", 0),
+              0u);
+}
+
+TEST(PetController, HoldsEveryStateAndParameterTheGameUses) {
+    const auto c = art::PetController();
+    const char* states[] = {"1_Idle",
+                            "2_2_brani_se",
+                            "03_2_leva",
+                            "3_Dodirene_noga",
+                            "5_12_kad_se_udari_na_desno",
+                            "5_21_kad_se_udari_na_levo_N",
+                            "7_Hoce_u_wc",
+                            "8_Kad_je_sit",
+                            "9_Namestaj",
+                            "10_2_zvace 1",
+                            "10_Izadje_iz_wc",
+                            "12_2_Njise",
+                            "13_Kupa_se",
+                            "14_Idle_tuzan",
+                            "15_1_Udari_u_vugla",
+                            "15_2_Kad_padne",
+                            "16_Ljuti_se",
+                            "018_5_spava",
+                            "18_2_Spava",
+                            "19_Odeca_prom",
+                            "20_Spava_mu_se",
+                            "21_Kad_ustane",
+                            "23_Zvace_proguta",
+                            "24_Zeva",
+                            "024_twist",
+                            "level up",
+                            "25_slusa",
+                            "slusa",
+                            "Prica",
+                            "prica",
+                            "pisa i ljuti se",
+                            "wc",
+                            "DizeTegove",
+                            "traka",
+                            "Gitara",
+                            "bubnjevi dolaze",
+                            "bubnjevi odlaze",
+                            "tufko svira 1",
+                            "tufko svira 2",
+                            "ksilofon udarac1",
+                            "ksilofon udarac2",
+                            "ksilofon ajdl",
+                            "15_Kad_se_udari",
+                            "15_2_Padne_ustane",
+                            "bdsf"};
+    for (const char* s : states)
+        EXPECT_GE(c->StateIndex(s), 0) << s;
+    // Playing "1_idle" must leave the pet as it is (the voice repeat relies on it).
+    EXPECT_EQ(c->StateIndex("1_idle"), -1);
+    EXPECT_EQ(c->State(c->defaultState()).name, "1_Idle");
+    const char* params[] = {"Food", "Wc",     "Play",           "Spavaj", "Random",
+                            "noga", "stomak", "zavrsioPisanje", "toIdle", "toLoveYou"};
+    for (const char* p : params)
+        EXPECT_GE(c->ParameterIndex(p), 0) << p;
+}
+
+TEST_F(PetRigTest, TheMouthHoldsOpenForFoodUntilItIsLetGo) {
+    animator->SetBool("toIdle", true);
+    h.Frames(1);
+    animator->Play("10_2_zvace 1");
+    h.Seconds(2.0);
+    EXPECT_EQ(animator->GetCurrentStateName(), "10_2_zvace 1");
+    animator->SetBool("toIdle", true);
+    h.Frames(2);
+    EXPECT_EQ(animator->GetCurrentStateName(), "1_Idle");
+}
+
+}  // namespace
