@@ -87,6 +87,37 @@ TEST_F(Window, MouseDrivesThePointerInTheGamesScreenSpace) {
     EXPECT_TRUE(input.GetMouseButtonUp(0));
 }
 
+TEST_F(Window, TheFirstFingerIsThePointerAndTouchMiceAreIgnored) {
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;  // 0..1 across the window
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    SDL_Event echo{};  // the mouse press SDL makes up from the touch
+    echo.type = SDL_MOUSEBUTTONDOWN;
+    echo.button.which = SDL_TOUCH_MOUSEID;
+    echo.button.button = SDL_BUTTON_LEFT;
+    echo.button.x = 10;
+    echo.button.y = 10;
+    SDL_PushEvent(&echo);
+    Frame();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 270.0f);
+    EXPECT_FLOAT_EQ(input.mousePosition().y, 720.0f);
+    finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // a second finger changes nothing
+    finger(SDL_FINGERUP, 8, 0.1f, 0.1f);
+    Frame();
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 270.0f);
+    finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    Frame();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+}
+
 TEST_F(Window, AWiderWindowIsLetterboxedAndPressesOnTheBarsAreIgnored) {
     SDL_SetWindowSize(Sdl(), 1080, 960);
     desktop->Present();
