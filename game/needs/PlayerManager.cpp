@@ -89,6 +89,7 @@ std::int64_t PlayerManager::SecondsSinceSave(const eng::LocalDateTime& now) cons
 }
 
 void PlayerManager::Init() {
+    initialised_ = true;
     if (Preferences::HasKey(PrefsKeys::firstLaunch)) {
         const eng::LocalDateTime now = engine().wallClock().Now();
         _timeOnAwake = TimeStamp::SecondsOfMonth(now);
@@ -159,6 +160,10 @@ void PlayerManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void PlayerManager::SaveNow() {
+    // Focus lost before the first set-up (a window that starts unfocused): set up first, or the
+    // save would store the meters as loaded (nothing, on a first run) beside the first-launch mark
+    // and the pet would wake up empty next time.
+    if (!initialised_) Init();
     const eng::LocalDateTime now = engine().wallClock().Now();
     _timeOnSave = TimeStamp::SecondsOfMonth(now);
     _timeOnSaveFull = now.ToEpochSeconds();

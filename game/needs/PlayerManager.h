@@ -56,6 +56,7 @@ class PlayerManager : public GameManager<PlayerManager> {
     void OnApplicationFocus(bool hasFocus) override;
 
   private:
+    bool initialised_ = false;  // Init has run in this scene
     // Stamps the save moment (both forms) and saves.
     void SaveNow();
     // Seconds since the last save; never negative (a clock set back counts as no time).
