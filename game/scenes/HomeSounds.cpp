@@ -5,7 +5,6 @@
 #include <functional>
 #include <numbers>
 
-#include "game/art/PetVoice.h"
 #include "game/art/Sounds.h"
 
 namespace HomeSounds {
