@@ -22,6 +22,11 @@ const char* kSuggestion = "; start with --headless to run without a window";
 }  // namespace
 
 std::optional<std::string> NoDisplayMessage(const DisplayProbe& p) {
+    if (p.skipped)
+        return std::string(
+                   "no display: cannot open a window (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set)") +
+               kSuggestion;
     if (!p.videoStarted)
         return "no display: cannot open a window (" + p.initError + ")" + kSuggestion;
     if (Invisible(p.driver) && !(p.driverRequested && p.displayVariable)) {
@@ -36,6 +41,10 @@ std::optional<std::string> NoDisplayMessage(const DisplayProbe& p) {
 DisplayProbe ProbeDisplay() {
     DisplayProbe p;
     p.displayVariable = Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+    if (!p.displayVariable && !Set("SDL_VIDEODRIVER")) {
+        p.skipped = true;
+        return p;
+    }
     p.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!p.videoStarted) {
         p.initError = SDL_GetError();

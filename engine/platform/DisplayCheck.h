@@ -13,6 +13,9 @@ struct DisplayProbe {
     std::string driver;            // the video driver SDL picked
     bool displayVariable = false;  // DISPLAY or WAYLAND_DISPLAY is set and not empty
     bool driverRequested = false;  // SDL_VIDEODRIVER names the driver picked
+    // Nothing to try: no display variable and no driver asked for, so SDL was not started (it
+    // would only fall back to "offscreen", after its Wayland probe has printed a complaint).
+    bool skipped = false;
 };
 
 // The one line to show when no window can be seen, or nothing when one can. An invisible driver

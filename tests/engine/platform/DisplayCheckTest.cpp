@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "PlatformTestParts.h"
@@ -12,6 +13,14 @@ struct ProbeCase {
     bool windowable;
 };
 
+namespace {
+DisplayProbe Skipped() {
+    DisplayProbe p;
+    p.skipped = true;
+    return p;
+}
+}  // namespace
+
 TEST(DisplayCheck, ADisplayIsOneThatCanBeSeen) {
     const ProbeCase cases[] = {
         {"x11 with DISPLAY", {true, "", "x11", true, false}, true},
@@ -23,6 +32,7 @@ TEST(DisplayCheck, ADisplayIsOneThatCanBeSeen) {
         {"offscreen fallback although DISPLAY is set", {true, "", "offscreen", true, false}, false},
         {"dummy asked for, no display", {true, "", "dummy", false, true}, false},
         {"dummy asked for on a machine with a display", {true, "", "dummy", true, true}, true},
+        {"nothing to try", Skipped(), false},
     };
     for (const ProbeCase& c : cases) {
         const auto message = NoDisplayMessage(c.probe);
@@ -46,4 +56,17 @@ TEST(DisplayCheck, NoDisplayVariablesAndTheDummyDriverMeanNoWindow) {
     std::string message;
     EXPECT_FALSE(eng::platform::DisplayAvailable(&message));
     EXPECT_NE(message.find("neither DISPLAY nor WAYLAND_DISPLAY"), std::string::npos) << message;
+}
+
+TEST(DisplayCheck, WithoutDisplayVariablesSdlIsNotEvenStarted) {
+    platformtest::ScopedEnv display("DISPLAY", nullptr);
+    platformtest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    const DisplayProbe probe = eng::platform::ProbeDisplay();
+    EXPECT_TRUE(probe.skipped);
+    EXPECT_FALSE(probe.videoStarted);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    std::string message;
+    EXPECT_FALSE(eng::platform::DisplayAvailable(&message));
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
 }
