@@ -7,13 +7,6 @@
 
 namespace eng::platform {
 
-std::uint32_t TintKey(const Color& c) {
-    const auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-}
-
 int PictureCache::StepUp(float pixels) {
     if (!(pixels > 1.0f)) return 1;
     if (pixels <= 8.0f) return static_cast<int>(std::ceil(pixels));
@@ -76,12 +69,7 @@ cairo_surface_t* PictureCache::Raster(const VectorPicture& picture, int w, int h
     e.lastUsed = frame_;
     if (!e.raster) e.raster = Paint(picture, w, h);
     if (IsWhite(tint)) return e.raster.get();
-    const std::uint32_t key = TintKey(tint);
-    if (!e.tinted || e.tintKey != key) {
-        e.tinted = TintedCopy(e.raster.get(), tint);
-        e.tintKey = key;
-    }
-    return e.tinted.get();
+    return e.tinted.Get(e.raster.get(), tint);
 }
 
 void PictureCache::EndFrame() {

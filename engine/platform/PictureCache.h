@@ -46,8 +46,7 @@ class PictureCache {
   private:
     struct Entry {
         SurfacePtr raster;
-        SurfacePtr tinted;
-        std::uint32_t tintKey = 0xffffffffu;  // the tint `tinted` was made with
+        TintedCopies tinted;
         std::int64_t lastUsed = 0;
     };
     struct Motion {
@@ -64,8 +63,5 @@ class PictureCache {
     std::int64_t frame_ = 0;
     std::int64_t rasterizations_ = 0;
 };
-
-// 0xRRGGBB of a colour's channels (for telling tints apart).
-std::uint32_t TintKey(const Color& c);
 
 }  // namespace eng::platform

@@ -57,6 +57,26 @@ SurfacePtr TintedCopy(cairo_surface_t* source, const Color& tint) {
     return out;
 }
 
+std::uint32_t TintKey(const Color& c) {
+    const auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
+cairo_surface_t* TintedCopies::Get(cairo_surface_t* source, const Color& tint) {
+    const std::uint32_t key = TintKey(tint);
+    auto it =
+        std::find_if(copies_.begin(), copies_.end(), [key](const Copy& c) { return c.key == key; });
+    if (it == copies_.end()) {
+        if (copies_.size() >= kKeep) copies_.pop_back();
+        copies_.insert(copies_.begin(), Copy{key, TintedCopy(source, tint)});
+    } else if (it != copies_.begin()) {
+        std::rotate(copies_.begin(), it, it + 1);
+    }
+    return copies_.front().surface.get();
+}
+
 bool IsWhite(const Color& c) {
     return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f;
 }

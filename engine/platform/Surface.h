@@ -2,8 +2,10 @@
 // Owning handles for Cairo image surfaces and contexts, and small helpers around them.
 #include <cairo.h>
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Color.h"
 
@@ -30,6 +32,26 @@ SurfacePtr TintedCopy(cairo_surface_t* source, const Color& tint);
 
 // Tints whose colour is white need no tinted copy.
 bool IsWhite(const Color& c);
+
+// 0xRRGGBB of a colour's channels (for telling tints apart).
+std::uint32_t TintKey(const Color& c);
+
+// The last few tinted copies of one image (a widget's normal, pressed and disabled looks, say),
+// the most recently used first.
+class TintedCopies {
+  public:
+    static constexpr std::size_t kKeep = 4;
+    cairo_surface_t* Get(cairo_surface_t* source, const Color& tint);
+    void Clear() { copies_.clear(); }
+    std::size_t size() const { return copies_.size(); }
+
+  private:
+    struct Copy {
+        std::uint32_t key;
+        SurfacePtr surface;
+    };
+    std::vector<Copy> copies_;
+};
 
 // The affine matrix taking (0,0) to `origin`, (w,0) to `xEnd` and (0,h) to `yEnd`. False when it
 // would be singular (Cairo stops drawing for good after a singular matrix).

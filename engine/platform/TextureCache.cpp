@@ -1,7 +1,5 @@
 #include "engine/platform/TextureCache.h"
 
-#include "engine/platform/PictureCache.h"
-
 namespace eng::platform {
 
 namespace {
@@ -44,19 +42,14 @@ cairo_surface_t* TextureCache::Pixels(const Texture& t, const Color& tint) {
     if (!e.surface || e.data != t.pixels.data() || e.bytes != t.pixels.size() ||
         e.sample != sample) {
         e.surface = Convert(t);
-        e.tinted.reset();
+        e.tinted.Clear();
         e.data = t.pixels.data();
         e.bytes = t.pixels.size();
         e.sample = sample;
         ++conversions_;
     }
     if (IsWhite(tint)) return e.surface.get();
-    const std::uint32_t key = TintKey(tint);
-    if (!e.tinted || e.tintKey != key) {
-        e.tinted = TintedCopy(e.surface.get(), tint);
-        e.tintKey = key;
-    }
-    return e.tinted.get();
+    return e.tinted.Get(e.surface.get(), tint);
 }
 
 void TextureCache::EndFrame() {

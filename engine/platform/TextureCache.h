@@ -28,8 +28,7 @@ class TextureCache {
         std::size_t bytes = 0;
         std::uint64_t sample = 0;
         SurfacePtr surface;
-        SurfacePtr tinted;
-        std::uint32_t tintKey = 0xffffffffu;
+        TintedCopies tinted;
         std::int64_t lastUsed = 0;
     };
     std::map<const Texture*, Entry> entries_;

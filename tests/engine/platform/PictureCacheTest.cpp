@@ -68,8 +68,12 @@ TEST(PictureCache, TintedCopiesAreKeptWithTheRaster) {
     auto pic = platformtest::SquarePicture("white", eng::Color::White());
     cairo_surface_t* plain = cache.Raster(*pic, 8, 8);
     cairo_surface_t* blue = cache.Raster(*pic, 8, 8, eng::Color(0, 0, 1));
+    cairo_surface_t* red = cache.Raster(*pic, 8, 8, eng::Color(1, 0, 0));
     EXPECT_NE(plain, blue);
+    EXPECT_NE(red, blue);
+    // Several looks of one picture (normal, pressed, disabled) are kept side by side.
     EXPECT_EQ(cache.Raster(*pic, 8, 8, eng::Color(0, 0, 1)), blue);
+    EXPECT_EQ(cache.Raster(*pic, 8, 8, eng::Color(1, 0, 0)), red);
     EXPECT_EQ(cache.rasterizations(), 1);
     EXPECT_TRUE(platformtest::Near(eng::platform::ReadPixel(blue, 4, 4), eng::Color::Blue()));
     EXPECT_TRUE(platformtest::Near(eng::platform::ReadPixel(plain, 4, 4), eng::Color::White()));
