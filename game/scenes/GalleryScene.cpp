@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,7 @@ class GallerySoundPlayer : public eng::Component<GallerySoundPlayer> {
   public:
     void Awake() override { Expose("Play", &GallerySoundPlayer::Play); }
     void Play(const std::string& clip) {
+        eng::LogInfo("gallery: playing \"" + clip + "\"");
         if (auto* source = gameObject().GetComponent<eng::AudioSource>())
             source->PlayOneShot(art::SoundClip(clip));
     }

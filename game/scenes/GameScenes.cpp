@@ -1,7 +1,9 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register(SceneNumbers::Home, &BuildHomeScene);
+    scenes.Register(SceneNumbers::Gallery, &BuildGalleryScene);
 }

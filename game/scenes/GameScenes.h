@@ -8,6 +8,8 @@ class Scene;
 namespace SceneNumbers {
 inline constexpr int Start = 0;
 inline constexpr int Home = 1;
+// The art kit's gallery: a development scene that no part of the game opens.
+inline constexpr int Gallery = 99;
 }  // namespace SceneNumbers
 
 void RegisterGameScenes(eng::SceneManager& scenes);

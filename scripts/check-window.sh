@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# End-to-end check of the window: under a virtual X display, the gallery scene opens, a mouse
+# click sent with xdotool reaches its button, and closing the window leaves the game.
+# Usage: scripts/check-window.sh path/to/pet
+set -euo pipefail
+pet=${1:?usage: check-window.sh path/to/pet}
+work=$(mktemp -d)
+# A real (virtual) display: no invisible driver asked for by name.
+unset SDL_VIDEODRIVER
+trap 'rm -rf "$work"' EXIT
+
+xvfb-run -a -s "-screen 0 1024x1024x24" bash ${PET_CHECK_TRACE:+-x} -c '
+    set -euo pipefail
+    pet=$1; work=$2; closer=$3
+    "$pet" --scene 99 --data-dir "$work/data" --host none --dump-state "$work/state.json" 2>"$work/err" &
+    pid=$!
+    win=""
+    for _ in $(seq 1 200); do
+        win=$(xdotool search --name "^Pet$" 2>/dev/null | head -n 1 || true)
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || { echo "no window appeared"; cat "$work/err"; kill $pid; exit 1; }
+    sleep 1
+    # The gallery button "Play click" sits at (270, 165) of the 540x960 picture.
+    xdotool mousemove --window "$win" 270 165 click 1
+    sleep 1
+    # As the close button of a window manager would, without one.
+    python3 "$closer" "$win"
+    for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
+    if kill -0 $pid 2>/dev/null; then echo "the window did not close the game"; kill $pid; exit 1; fi
+    wait $pid
+    grep -q "gallery: playing \"click\"" "$work/err" || { echo "the click did not reach the button"; cat "$work/err"; exit 1; }
+    [ -s "$work/state.json" ] || { echo "leaving did not write the state"; exit 1; }
+    echo "window check: opened, clicked, closed"
+' _ "$pet" "$work" "$(dirname "$0")/x11-close-window.py"
