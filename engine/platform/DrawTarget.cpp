@@ -125,6 +125,32 @@ void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src
     if (!whole) cairo_surface_destroy(part);
 }
 
+void PaintPicture(DrawTarget& t, const cairo_matrix_t& unit, const VectorPicture& picture,
+                  const Color& tint, float alpha, const void* drawer) {
+    if (alpha <= 0.0f) return;
+    cairo_matrix_t device;
+    cairo_get_matrix(t.cr, &device);
+    cairo_matrix_multiply(&device, &unit, &device);
+    const bool upright =
+        std::abs(device.xy) < 1e-6 && std::abs(device.yx) < 1e-6 && device.xx > 0 && device.yy > 0;
+    cairo_matrix_t linear = device;
+    linear.x0 = linear.y0 = 0;
+    glm::vec2 corner;
+    cairo_surface_t* raster = nullptr;
+    if (!upright && t.pictures->TurnIsSteady(picture, drawer, linear))
+        raster = t.pictures->TurnedRaster(picture, linear, tint, &corner);
+    if (!raster) {
+        PaintUnit(t, unit, PictureImage(t, picture, UnitSides(unit), tint, drawer), alpha);
+        return;
+    }
+    cairo_save(t.cr);
+    cairo_identity_matrix(t.cr);
+    cairo_set_source_surface(t.cr, raster, std::round(device.x0 - corner.x),
+                             std::round(device.y0 - corner.y));
+    cairo_paint_with_alpha(t.cr, std::min(alpha, 1.0f));
+    cairo_restore(t.cr);
+}
+
 void PaintTiled(DrawTarget& t, const cairo_matrix_t& unit, cairo_surface_t* whole, glm::vec2 tiling,
                 glm::vec2 offset, bool repeat, float alpha) {
     if (!whole || alpha <= 0.0f) return;

@@ -50,6 +50,12 @@ ImageSource PictureImage(DrawTarget& t, const VectorPicture& picture, glm::vec2 
 // y down, to the surface), with an alpha.
 void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src, float alpha);
 
+// Paints a picture over the unit square. Upright, it comes from the raster of its drawn size;
+// turned or mirrored and holding still, from a raster painted turned (both copied at whole
+// pixels); turning, from its upright raster turned while it is copied.
+void PaintPicture(DrawTarget& t, const cairo_matrix_t& unit, const VectorPicture& picture,
+                  const Color& tint, float alpha, const void* drawer);
+
 // Paints a repeating texture over the unit square: texture coordinates are uv * tiling + offset
 // (v up, as materials have them), so a changing offset scrolls it.
 void PaintTiled(DrawTarget& t, const cairo_matrix_t& unit, cairo_surface_t* whole, glm::vec2 tiling,

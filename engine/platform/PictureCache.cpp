@@ -72,11 +72,80 @@ cairo_surface_t* PictureCache::Raster(const VectorPicture& picture, int w, int h
     return e.tinted.Get(e.raster.get(), tint);
 }
 
+namespace {
+
+// The linear part in steps of 1/8 pixel: turns that differ by less look the same.
+glm::ivec4 Quantized(const cairo_matrix_t& m) {
+    const auto q = [](double v) { return static_cast<int>(std::lround(v * 8.0)); };
+    return {q(m.xx), q(m.yx), q(m.xy), q(m.yy)};
+}
+
+}  // namespace
+
+bool PictureCache::TurnIsSteady(const VectorPicture& picture, const void* drawer,
+                                const cairo_matrix_t& linear) {
+    const glm::ivec4 now = Quantized(linear);
+    auto [it, first] = turns_.try_emplace({picture.name, drawer});
+    Turn& t = it->second;
+    t.lastUsed = frame_;
+    if (first) {
+        t.last = now;
+        t.changedAt = frame_ - kSteadyFrames;  // first seen: at rest
+    } else if (now != t.last) {
+        t.last = now;
+        t.changedAt = frame_;
+    }
+    return picture.cacheable && frame_ - t.changedAt >= kSteadyFrames;
+}
+
+cairo_surface_t* PictureCache::TurnedRaster(const VectorPicture& picture,
+                                            const cairo_matrix_t& linear, const Color& tint,
+                                            glm::vec2* corner) {
+    // The box of the turned unit square.
+    const double xs[4] = {0, linear.xx, linear.xy, linear.xx + linear.xy};
+    const double ys[4] = {0, linear.yx, linear.yy, linear.yx + linear.yy};
+    const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+    const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+    const int w = std::clamp(static_cast<int>(std::ceil(maxX - minX)) + 1, 1, kMaxSide);
+    const int h = std::clamp(static_cast<int>(std::ceil(maxY - minY)) + 1, 1, kMaxSide);
+    *corner = {static_cast<float>(-minX), static_cast<float>(-minY)};
+    const glm::ivec4 q = Quantized(linear);
+    const std::string key = picture.CacheKey(w, h) + "~" + std::to_string(q.x) + "," +
+                            std::to_string(q.y) + "," + std::to_string(q.z) + "," +
+                            std::to_string(q.w);
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        if (turnedLeft_ <= 0) return nullptr;
+        --turnedLeft_;
+        found = entries_.try_emplace(key).first;
+    }
+    Entry& e = found->second;
+    e.lastUsed = frame_;
+    if (!e.raster) {
+        e.raster = MakeSurface(w, h);
+        if (picture.draw && picture.size.x > 0 && picture.size.y > 0) {
+            ContextPtr cr(cairo_create(e.raster.get()));
+            cairo_translate(cr.get(), -minX, -minY);
+            cairo_transform(cr.get(), &linear);
+            cairo_scale(cr.get(), 1.0 / picture.size.x, 1.0 / picture.size.y);
+            CairoPainter painter(cr.get());
+            picture.draw(painter);
+        }
+        cairo_surface_flush(e.raster.get());
+        ++rasterizations_;
+    }
+    if (IsWhite(tint)) return e.raster.get();
+    return e.tinted.Get(e.raster.get(), tint);
+}
+
 void PictureCache::EndFrame() {
     frameOnly_.clear();
+    turnedLeft_ = kTurnedPerFrame;
     std::erase_if(entries_,
                   [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
     std::erase_if(motion_,
+                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    std::erase_if(turns_,
                   [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
     ++frame_;
 }
@@ -84,6 +153,7 @@ void PictureCache::EndFrame() {
 void PictureCache::Clear() {
     entries_.clear();
     motion_.clear();
+    turns_.clear();
     frameOnly_.clear();
 }
 

@@ -22,6 +22,7 @@ class PictureCache {
     static constexpr int kMaxSide = 4096;
     static constexpr std::int64_t kKeepFrames = 600;  // about ten seconds at 60 fps
     static constexpr std::int64_t kSteadyFrames = 10;
+    static constexpr int kTurnedPerFrame = 16;
 
     // The raster size to use for a picture drawn w x h pixels large this frame by `drawer` (the
     // component drawing it: each drawer's size is watched on its own).
@@ -30,6 +31,19 @@ class PictureCache {
     // (alpha is not applied). Valid until the end of the frame at least.
     cairo_surface_t* Raster(const VectorPicture& picture, int w, int h,
                             const Color& tint = Color::White());
+
+    // Turned or mirrored pictures: the picture painted through `linear` (the map from its unit
+    // square to surface pixels, without the move) into a raster that just holds the turned square.
+    // *corner is where the square's (0,0) corner lies in that raster. Cached under
+    // "name@WxH~<linear>". At most kTurnedPerFrame new ones are painted in a frame (a scene full of
+    // turned pictures would stall its first frame): past that it gives null, and the picture is
+    // drawn from its upright raster this time.
+    cairo_surface_t* TurnedRaster(const VectorPicture& picture, const cairo_matrix_t& linear,
+                                  const Color& tint, glm::vec2* corner);
+    // Has this drawer's picture kept its turn (and size) for kSteadyFrames? A picture that is
+    // turning is drawn from its upright raster instead, so it is not painted again every frame.
+    bool TurnIsSteady(const VectorPicture& picture, const void* drawer,
+                      const cairo_matrix_t& linear);
 
     // Ends a frame: frame-only rasters go, long-unused ones too.
     void EndFrame();
@@ -55,13 +69,20 @@ class PictureCache {
         bool moving = false;
         std::int64_t lastUsed = 0;
     };
+    struct Turn {
+        glm::ivec4 last{0};
+        std::int64_t changedAt = 0;
+        std::int64_t lastUsed = 0;
+    };
     SurfacePtr Paint(const VectorPicture& picture, int w, int h);
 
     std::map<std::string, Entry> entries_;
     std::map<std::pair<std::string, const void*>, Motion> motion_;
+    std::map<std::pair<std::string, const void*>, Turn> turns_;
     std::deque<SurfacePtr> frameOnly_;
     std::int64_t frame_ = 0;
     std::int64_t rasterizations_ = 0;
+    int turnedLeft_ = kTurnedPerFrame;
 };
 
 }  // namespace eng::platform

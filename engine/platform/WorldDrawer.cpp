@@ -55,7 +55,7 @@ void DrawPicture(DrawTarget& t, const Projector& view, PictureRenderer& r) {
     if (!UnitOfQuad(view, r.transform().WorldMatrix(), r.LocalCorners(), r.flipX, r.flipY, &unit))
         return;
     const Color c = r.EffectiveColor();
-    PaintUnit(t, unit, PictureImage(t, *r.picture, UnitSides(unit), c, &r), c.a);
+    PaintPicture(t, unit, *r.picture, c, c.a, &r);
 }
 
 void DrawQuad(DrawTarget& t, const Projector& view, QuadRenderer& r) {

@@ -270,3 +270,17 @@ TEST_F(Ui, TurnedRectanglesAreDrawnTurned) {
     EXPECT_TRUE(Near(At(350, 480), Color::Black()));
     EXPECT_TRUE(Near(At(270, 400), Color::Green()));
 }
+
+TEST_F(Kinds, MirroredPicturesAreDrawnMirrored) {
+    auto& r = Object("halves").AddComponent<eng::PictureRenderer>(Halves("halves"),
+                                                                  glm::vec2(4.0f, 4.0f));
+    Render();
+    EXPECT_TRUE(Near(At(200, 480), Color::Red()));
+    EXPECT_TRUE(Near(At(340, 480), Color::Green()));
+    r.flipX = true;
+    for (int frame = 0; frame < 3; ++frame) {  // moving to rest, then at rest
+        Render();
+        EXPECT_TRUE(Near(At(200, 480), Color::Green()));
+        EXPECT_TRUE(Near(At(340, 480), Color::Red()));
+    }
+}

@@ -86,3 +86,49 @@ TEST(PictureCache, StepsGrowByAQuarterOctave) {
     for (const auto& [pixels, step] : cases)
         EXPECT_EQ(PictureCache::StepUp(pixels), step) << pixels;
 }
+
+TEST(PictureCache, ATurnedPictureAtRestIsPaintedTurnedOnceAndCopied) {
+    platformtest::DrawScene s;
+    s.square->transform().SetLocalEulerAngles({0, 0, 45});  // a diamond, 76 px to each tip
+    s.Step();
+    eng::platform::FrameRenderer frame;
+    for (int i = 0; i < 5; ++i)
+        frame.Render(s.engine, 540, 960);
+    EXPECT_EQ(frame.pictures().rasterizations(), 1);
+    using platformtest::Near;
+    EXPECT_TRUE(Near(frame.PixelAt(270 + 60, 480), platformtest::kSquare));
+    EXPECT_TRUE(Near(frame.PixelAt(270, 480 - 60), platformtest::kSquare));
+    EXPECT_TRUE(Near(frame.PixelAt(270 + 50, 480 + 50), platformtest::kBackground));
+    EXPECT_TRUE(Near(frame.PixelAt(270 + 80, 480), platformtest::kBackground));
+}
+
+TEST(PictureCache, ATurningPictureIsNotPaintedAgainEveryFrame) {
+    platformtest::DrawScene s;
+    eng::platform::FrameRenderer frame;
+    for (int i = 0; i < 60; ++i) {
+        s.square->transform().SetLocalEulerAngles({0, 0, 3.0f * i});
+        s.Step();
+        frame.Render(s.engine, 540, 960);
+        EXPECT_TRUE(platformtest::Near(frame.PixelAt(270, 480), platformtest::kSquare));
+    }
+    EXPECT_LE(frame.pictures().rasterizations(), 2);  // the first turn, then the upright raster
+}
+
+TEST(PictureCache, TurnedRastersArePaintedAFewPerFrame) {
+    platformtest::DrawScene s;
+    for (int i = 0; i < 40; ++i) {
+        auto& o = s.engine.scene().CreateObject("tile" + std::to_string(i));
+        o.transform.SetPosition({-4.0f + (i % 8), -6.0f + (i / 8), 0});
+        o.transform.SetLocalEulerAngles({0, 0, 10.0f + i});  // each turned its own way
+        o.AddComponent<eng::PictureRenderer>(
+            platformtest::SquarePicture("tile", eng::Color::Blue()), glm::vec2(0.8f, 0.8f));
+    }
+    s.Step();
+    eng::platform::FrameRenderer frame;
+    frame.Render(s.engine, 540, 960);
+    // The 40 tiles: at most the budget turned, the others from one upright raster.
+    EXPECT_LE(frame.pictures().rasterizations(), 1 + PictureCache::kTurnedPerFrame + 1);
+    for (int i = 0; i < 3; ++i)
+        frame.Render(s.engine, 540, 960);
+    EXPECT_EQ(frame.pictures().rasterizations(), 1 + 40 + 1);  // square, 40 turned, one upright
+}
