@@ -1,0 +1,40 @@
+#pragma once
+// What feeding reads of the rest of the home: the blocking panels, the arrangement mode, the
+// pet's state machine and mouth, the meters. Each reads as "off" or null when its manager is
+// missing, so the feeding components also work in a home that lacks some managers.
+#include <string>
+
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+class EatManager;
+class PlayManager;
+class SleepManager;
+class WCManager;
+
+namespace feeding {
+
+// The house interstitial (the full-screen promotion) is up.
+bool InterstitialShown();
+// A blocking panel (quit, gift, sleep potion) is up.
+bool PauseOpen();
+bool ArrangementActive();
+
+eng::Animator* PetAnimator();
+// The pet's mouth trigger (the player state's eatCollider), or null.
+eng::GameObject* Mouth();
+
+EatManager* Hunger();
+PlayManager* Happiness();
+WCManager* Toilet();
+SleepManager* Sleep();
+
+// The food a slot or dragged object shows: the name of the texture on its renderer's material
+// (empty when it has no renderer, material or texture).
+std::string FoodIdOf(const eng::GameObject& object);
+// The object's renderer is shown (false when it has none).
+bool FoodShown(const eng::GameObject& object);
+void ShowFood(eng::GameObject& object, bool shown);
+
+}  // namespace feeding
