@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/art/FurnitureArt.h"
 #include "game/art/Palette.h"
+#include "game/interaction/ClickOnFridge.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
@@ -69,6 +70,7 @@ void Kitchen(eng::Scene& scene) {
     eng::GameObject& fridge = home::WorldPicture(scene, "Fridge", &room, Item("kitchen", "fridge1"),
                                                  {1.5f, 2.8f}, {-3.95f, -1.6f, FurnitureZ});
     fridge.AddComponent<eng::BoxCollider>(glm::vec3(1.5f, 2.8f, 0.4f));
+    fridge.AddComponent<ClickOnFridge>();
     room.SetActive(false);
 }
 

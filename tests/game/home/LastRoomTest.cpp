@@ -1,5 +1,6 @@
 // The room shown last comes back 0.1 s after the home scene starts; the first run opens in the
 // living room without a sound, an interstitial or a banner.
+#include "game/host/adsVanta.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -94,6 +95,21 @@ TEST_F(HomeFixture, FocusRegainedRestoresTheRoomAtOnce) {
     EXPECT_TRUE(Shown("BedRoom"));
     EXPECT_TRUE(room().NoInterstitial);
     EXPECT_EQ(CallsOf("Zazaved_Reklame"), 0);
+}
+
+}  // namespace
+}  // namespace home_test
+
+namespace home_test {
+namespace {
+
+TEST_F(HomeFixture, TheGiftShowsOnEntryOnlyWhenAVideoIsReady) {
+    StartHome();
+    EXPECT_FALSE(Shown("Gift"));
+    FlagFor ready(adsVanta::IMA_rewardVideo);
+    h.engine().scenes().LoadScene(SceneNumbers::Home);
+    h.Frames(2);
+    EXPECT_TRUE(Shown("Gift"));
 }
 
 }  // namespace
