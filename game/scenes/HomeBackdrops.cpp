@@ -117,21 +117,6 @@ eng::PicturePtr Stream() {
     return pic;
 }
 
-eng::PicturePtr Shelves() {
-    static eng::PicturePtr pic = eng::MakePicture("home-shelves", {100, 160}, [](auto& p) {
-        art::Box(p, 2, 2, 96, 156, 6, pal::Cream);
-        p.Rectangle(2, 2, 96, 18);
-        p.Fill(pal::Red);
-        for (int i = 0; i < 8; ++i) {  // the awning's stripes
-            p.Rectangle(2.0f + i * 12.0f, 2, 6, 18);
-            p.Fill(pal::White);
-        }
-        for (int row = 0; row < 3; ++row)
-            art::Box(p, 6, 62.0f + row * 40.0f, 88, 5, 2, pal::Wood, 1.5f);
-    });
-    return pic;
-}
-
 eng::PicturePtr SleepLetters() {
     static eng::PicturePtr pic = eng::MakePicture("home-zzz", {100, 100}, [](auto& p) {
         p.Text("Z", 25, 75, 34, pal::Navy, eng::TextAnchor::MiddleCenter, true);

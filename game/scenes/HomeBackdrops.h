@@ -1,7 +1,7 @@
 #pragma once
 // The home's own drawings that are not catalogue items: plain walls and floors of the rooms
-// without a wall or floor item, the shower head, the soap, the supermarket's shelves, the
-// sleeping Z letters and the night shade.
+// without a wall or floor item, the shower head and pipe, the soap, the pee stream, the sleeping
+// Z letters, and the display's bars, highlight and panel card.
 #include "engine/render/VectorPicture.h"
 
 namespace home::backdrop {
@@ -15,7 +15,6 @@ eng::PicturePtr ShowerHead();
 eng::PicturePtr ShowerPipe();
 eng::PicturePtr SoapBar();
 eng::PicturePtr Stream();
-eng::PicturePtr Shelves();
 eng::PicturePtr SleepLetters();
 eng::PicturePtr HudBar();
 eng::PicturePtr ButtonBar();

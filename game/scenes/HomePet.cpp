@@ -3,7 +3,6 @@
 // "eatCollider", "soap-collider", "WcCollider", the hands, cheeks and left foot).
 #include "engine/core/Scene.h"
 #include "game/art/PetBuilder.h"
-#include "game/interaction/EatFood.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
 
@@ -12,10 +11,7 @@ void BuildHomePet(eng::Scene& scene) {
     pet.transform.SetPosition(HomeLayout::CharacterLivingRoomPostion);
     pet.transform.SetEulerAngles(HomeLayout::CharacterLivingRoomRotation);
     pet.transform.localScale = HomeLayout::NormalScale;
-    // The mouth eats the food dragged to it; it is live only in the kitchen, and the run starts
-    // in the living room.
-    if (eng::GameObject* mouth = scene.FindIncludingInactive(art::touch::kMouth)) {
-        if (!mouth->GetComponent<EatFood>()) mouth->AddComponent<EatFood>();
+    // The mouth takes food only in the kitchen; the run starts in the living room.
+    if (eng::GameObject* mouth = scene.FindIncludingInactive(art::touch::kMouth))
         mouth->SetActive(false);
-    }
 }

@@ -8,10 +8,10 @@
 #include "engine/ui/UiRect.h"
 #include "game/art/FurnitureArt.h"
 #include "game/art/Palette.h"
-#include "game/interaction/ClickOnFridge.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomeShop.h"
 
 using namespace HomeLayout;
 
@@ -70,7 +70,8 @@ void Kitchen(eng::Scene& scene) {
     eng::GameObject& fridge = home::WorldPicture(scene, "Fridge", &room, Item("kitchen", "fridge1"),
                                                  {1.5f, 2.8f}, {-3.95f, -1.6f, FurnitureZ});
     fridge.AddComponent<eng::BoxCollider>(glm::vec3(1.5f, 2.8f, 0.4f));
-    fridge.AddComponent<ClickOnFridge>();
+    // The fridge shelf along the bottom, in front of the pet.
+    BuildFridgeShelf(scene, &room);
     room.SetActive(false);
 }
 
@@ -131,9 +132,10 @@ void Bedroom(eng::Scene& scene) {
 void Supermarket(eng::Scene& scene) {
     eng::GameObject& market = eng::CreateCanvas(scene, "Supermarket", {540.0f, 960.0f});
     market.GetComponent<eng::Canvas>()->sortingOrder = 5;
-    eng::GameObject& shelves = home::UiBox(scene, "SupermarketShelves", &market, {0.5f, 0.5f},
-                                           {0.5f, 0.5f}, {0, 20}, {500, 800});
-    home::AddImage(shelves, home::backdrop::Shelves());
+    // The shelves' panel: its foods, tags, arrows, potion signs and cart come with it.
+    home::UiBox(scene, "SupermarketShelves", &market, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20},
+                ShopLayout::ShelvesSize);
+    BuildSupermarket(scene, &market);
     eng::GameObject& coins =
         home::UiBox(scene, "SupermarketCoins", &market, {1, 1}, {1, 1}, {-30, -60}, {150, 44});
     home::AddImage(coins, nullptr, art::pal::Cream);

@@ -14,6 +14,7 @@
 #include "game/home/RoomManager.h"
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
+#include "game/interaction/FeedingSetup.h"
 #include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomeShop.h"
 #include "game/talking/MicControlC.h"
 #include "game/talking/MikControl.h"
 
@@ -85,6 +87,8 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeCamera(scene);
     BuildHomeRooms(scene);
     BuildHomePet(scene);
+    // The pet's voice, its mouth, the fridge slots and the fridge.
+    interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);

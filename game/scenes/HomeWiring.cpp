@@ -32,6 +32,13 @@ eng::GameObject* Need(const eng::Scene& scene, const std::string& name) {
     return o;
 }
 
+eng::GameObject* Child(const eng::Scene& scene, const std::string& parent,
+                       const std::string& name) {
+    eng::GameObject* o = Need(scene, parent)->FindChild(name);
+    if (!o) throw std::logic_error("home scene: no \"" + name + "\" under \"" + parent + "\"");
+    return o;
+}
+
 template <class T>
 T* Part(const eng::Scene& scene, const std::string& name) {
     T* c = Need(scene, name)->GetComponent<T>();
@@ -146,6 +153,8 @@ void WireRoomManager(eng::Scene& scene, RoomManager& r, eng::GameObject& manager
     for (std::size_t i = 0; i < std::size(objects); ++i)
         *objects[i] = Need(scene, names[i]);
     r.soapCollider = Need(scene, "soap-collider");
+    // The supermarket has a potion sign of the same name; the offer is the display's.
+    r.SleepPotion = Child(scene, "HudCanvas", "SleepPotion");
     r.Settingspanel = Need(scene, "SetPopUp");
     r.currentArrangementCanvas = r.livingRoomArrangementCanvas;
     r.Baner = Part<eng::Animator>(scene, "Baner");

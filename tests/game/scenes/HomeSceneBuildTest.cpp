@@ -79,7 +79,6 @@ const char* const kNamedObjects[] = {"Managers",
                                      "Gift",
                                      "MicObject",
                                      "Volume",
-                                     "SleepPotion",
                                      "NapitakReklama",
                                      "NapitakPare",
                                      "Crno",
@@ -108,6 +107,13 @@ TEST_F(SceneBuild, EveryNamedObjectIsThereOnce) {
             count += o->name == name;
         EXPECT_EQ(count, 1) << name;
     }
+}
+
+TEST_F(SceneBuild, TheSleepPotionOfferIsTheDisplaysNotTheSupermarketSignOfTheSameName) {
+    StartHome();
+    ASSERT_TRUE(room().SleepPotion);
+    EXPECT_EQ(room().SleepPotion->name, "SleepPotion");
+    EXPECT_EQ(room().SleepPotion->GetParent(), h.Find("HudCanvas"));
 }
 
 TEST_F(SceneBuild, EveryFieldOfTheRoomManagerPointsAtTheObjectNamedAfterIt) {
