@@ -15,18 +15,6 @@
 #include "game/home/RoomManager.h"
 #include "game/interaction/FeedingContext.h"
 
-namespace {
-
-// The eaten unit's slot is filled again, then every other empty slot. (The inventory's slot
-// refill joins when the shelf has it.)
-template <class Inventory>
-void RefillShelf(Inventory& inventory) {
-    inventory.InstantiateItem();
-    if constexpr (requires { inventory.FillEmptySlots(); }) inventory.FillEmptySlots();
-}
-
-}  // namespace
-
 void DragFood::Awake() {
     _startPosition = transform().GetPosition();
 }
@@ -92,7 +80,11 @@ void DragFood::OnPointerUp() {
             StartSequence(RetrunToStart(transform().GetPosition(), _startPosition, retrunSpeed));
     } else {
         transform().SetPosition(_startPosition);
-        if (InventoryManager* inventory = Managers::Inventory()) RefillShelf(*inventory);
+        // The eaten unit's slot is filled again, then every other empty slot.
+        if (InventoryManager* inventory = Managers::Inventory()) {
+            inventory->InstantiateItem();
+            inventory->FillEmptySlots();
+        }
     }
     if (pet != nullptr) pet->SetBool("toIdle", true);
 }

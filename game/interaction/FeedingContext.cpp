@@ -1,24 +1,14 @@
 #include "game/interaction/FeedingContext.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextMesh.h"
 #include "game/core/Managers.h"
 #include "game/customisation/ArrangementManager.h"
+#include "game/economy/FoodUnit.h"
+#include "game/economy/ShelfSlotLook.h"
 #include "game/home/RoomManager.h"
 #include "game/needs/PlayerManager.h"
 
 namespace feeding {
-namespace {
-
-// The renderer that shows the food: the first one that is not a text label.
-eng::Renderer* FoodRenderer(const eng::GameObject& object) {
-    for (eng::Renderer* r : object.GetComponents<eng::Renderer>())
-        if (dynamic_cast<eng::TextMesh*>(r) == nullptr) return r;
-    return nullptr;
-}
-
-}  // namespace
 
 bool InterstitialShown() {
     const RoomManager* room = Managers::Room();
@@ -65,18 +55,19 @@ SleepManager* Sleep() {
 }
 
 std::string FoodIdOf(const eng::GameObject& object) {
-    const eng::Renderer* r = FoodRenderer(object);
-    if (r == nullptr || !r->sharedMaterial()) return {};
-    return r->sharedMaterial()->TextureName();
+    std::string id = shelfslot::TextureName(object);
+    // A food without a picture still knows what it is.
+    if (id.empty())
+        if (const FoodUnit* unit = object.GetComponent<FoodUnit>()) id = unit->foodId;
+    return id;
 }
 
 bool FoodShown(const eng::GameObject& object) {
-    const eng::Renderer* r = FoodRenderer(object);
-    return r != nullptr && r->visible();
+    return shelfslot::Shown(object);
 }
 
 void ShowFood(eng::GameObject& object, bool shown) {
-    if (eng::Renderer* r = FoodRenderer(object)) r->SetVisible(shown);
+    shelfslot::Show(object, shown);
 }
 
 }  // namespace feeding

@@ -30,10 +30,10 @@ PlayManager* Happiness();
 WCManager* Toilet();
 SleepManager* Sleep();
 
-// The food a slot or dragged object shows: the name of the texture on its renderer's material
-// (empty when it has no renderer, material or texture).
+// The food a slot or dragged object shows: the name of its food texture, or for a food without a
+// picture the id its FoodUnit holds (empty when it has neither).
 std::string FoodIdOf(const eng::GameObject& object);
-// The object's renderer is shown (false when it has none).
+// The object's food picture is shown (false when it draws none).
 bool FoodShown(const eng::GameObject& object);
 void ShowFood(eng::GameObject& object, bool shown);
 

@@ -10,6 +10,7 @@
 
 #include "FeedingHome.h"
 #include "game/core/PrefsKeys.h"
+#include "game/economy/FoodUnit.h"
 
 namespace {
 
@@ -82,6 +83,17 @@ TEST_F(EatFoodTest, AFoodInNoCatalogueListIsNeverEaten) {
     EXPECT_TRUE(Shown(rock));
     EXPECT_EQ(home.PetState(), "10_2_zvace 1");
     EXPECT_FALSE(home.hunger->incValueCoroutineIsRunning);
+}
+
+TEST_F(EatFoodTest, AFoodWithoutAPictureIsKnownByWhatItsSlotHolds) {
+    Build(50.0f);
+    DragFood& apple = home.AddSlot(kApple);
+    apple.gameObject().GetComponent<eng::Renderer>()->material().mainTexture = nullptr;
+    apple.gameObject().AddComponent<FoodUnit>().foodId = kApple;
+    h.Frames(1);
+    home.DragToMouth(apple);
+    EXPECT_FALSE(Shown(apple));
+    EXPECT_FLOAT_EQ(home.hunger->incValue, 8.0f);
 }
 
 TEST_F(EatFoodTest, OnlyFoodTaggedAsFoodIsTaken) {
