@@ -157,6 +157,14 @@ void InventoryManager::Save() {
     Preferences::Save();
 }
 
+void InventoryManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) Save();
+}
+
+void InventoryManager::OnDisable() {
+    Save();
+}
+
 void InventoryManager::Load() {
     const std::string saved = Preferences::GetString(PrefsKeys::items, "");
     if (saved.empty()) return;

@@ -48,6 +48,10 @@ class InventoryManager : public GameManager<InventoryManager> {
     void Startup() override;
     // Hidden slots show the count 0.
     void Update() override;
+    // Leaving the game, or the home scene, keeps every owned food, also one bought a moment ago
+    // in the supermarket that no shelf rebuild has saved yet.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnDisable() override;
 
     void AddItem(const std::string& name);
     // One unit less (never below 0); false for a food that is not kept.

@@ -11,6 +11,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/economy/FoodShelfManager.h"
+#include "game/economy/InventoryDump.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
@@ -81,4 +82,5 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xp"] = level->_xp;
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
+    DumpInventoryState(out);
 }
