@@ -69,6 +69,8 @@ eng::Animator* EatFood::Pet() {
 
 void EatFood::OnTriggerEnter(const eng::Collision& collision) {
     if (collision.other == nullptr || collision.other->tag != "food") return;
+    // An eaten unit is hidden but still on the finger; brought back to the mouth it is no meal.
+    if (!feeding::FoodShown(*collision.other)) return;
     Eat(*collision.other, feeding::FoodIdOf(*collision.other));
 }
 

@@ -59,6 +59,18 @@ TEST_F(EatFoodTest, AHungryPetEatsTheFoodAndItsRestoreValueFeedsTheHungerMeter) 
     EXPECT_FLOAT_EQ(h.store().GetFloat(PrefsKeys::xp), 9.0f);
 }
 
+TEST_F(EatFoodTest, AnEatenUnitBroughtBackToTheMouthFeedsNoMore) {
+    Build(50.0f);
+    DragFood& apple = home.AddSlot(kApple);
+    h.Frames(1);
+    home.DragToMouth(apple);
+    ASSERT_FALSE(Shown(apple));
+    home.DragTo(home.ScreenOf({-1.0f, 2.0f, 0.0f}));
+    home.DragTo(home.ScreenOf(home.mouth->transform.GetPosition()));
+    h.Frames(4);
+    EXPECT_FLOAT_EQ(home.hunger->incValue, 8.0f);
+}
+
 TEST_F(EatFoodTest, AFullPetRefusesAndTheFoodGlidesBack) {
     Build(100.0f);
     DragFood& apple = home.AddSlot(kApple);
