@@ -94,6 +94,8 @@ class ShopScene : public ::testing::Test {
         h.Frames(1);
     }
     void StartWith(const std::string& savedItems, int coinBalance = 50) {
+        // A scene already running saves its food as it goes: let it go before the store is set.
+        h.scene().ClearAll();
         h.store().SetString(PrefsKeys::items, savedItems);
         h.store().SetInt(PrefsKeys::coins, coinBalance);
         Start();
