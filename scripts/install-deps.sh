@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libcairo2-dev libbox2d-dev libbullet-dev libglm-dev
     nlohmann-json3-dev libsqlite3-dev sqlite3 libkissfft-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xdotool imagemagick python3
+    xvfb xauth xdotool imagemagick python3
 )
 
 missing=()
