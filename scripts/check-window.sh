@@ -21,10 +21,13 @@ xvfb-run -a -s "-screen 0 1024x1024x24" bash ${PET_CHECK_TRACE:+-x} -c '
         sleep 0.05
     done
     [ -n "$win" ] || { echo "no window appeared"; cat "$work/err"; kill $pid; exit 1; }
-    sleep 1
-    # The gallery button "Play click" sits at (270, 165) of the 540x960 picture.
-    xdotool mousemove --window "$win" 270 165 click 1
-    sleep 1
+    # The gallery button "Play click" sits at (270, 165) of the 540x960 picture. A slow machine
+    # may still be building the scene: click again until the button answers.
+    for _ in $(seq 1 40); do
+        xdotool mousemove --window "$win" 270 165 click 1
+        sleep 0.5
+        grep -q "gallery: playing" "$work/err" && break
+    done
     # As the close button of a window manager would, without one.
     python3 "$closer" "$win"
     for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
