@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -30,22 +29,6 @@ void OnStopSignal(int) {
 int StartScene(const Options& o, const eng::SceneManager& scenes) {
     if (o.scene) return *o.scene;
     return scenes.Has(SceneNumbers::Start) ? SceneNumbers::Start : SceneNumbers::Home;
-}
-
-// With no display variable and no video driver asked for, there is nothing to probe (and the
-// probe's libraries would print their own complaints).
-bool WindowCanBeSeen(std::string* message) {
-    auto set = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v && *v;
-    };
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
-        *message =
-            "no display: cannot open a window (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "start with --headless to run without a window";
-        return false;
-    }
-    return eng::platform::DisplayAvailable(message);
 }
 
 bool WriteDump(const std::string& path, const nlohmann::json& dump) {
@@ -90,7 +73,7 @@ int RunGame(const Options& options) {
     // A window nobody can see is never opened: say so and suggest --headless.
     if (!options.headless) {
         std::string message;
-        if (!WindowCanBeSeen(&message)) {
+        if (!eng::platform::DisplayAvailable(&message)) {
             std::cerr << "pet: " << message << '\n';
             return ExitCode::Failure;
         }
