@@ -9,6 +9,7 @@ std::atomic<bool> g_stopRequested{false};
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+}  // namespace
 
 bool RunIsOver(const eng::Engine& engine, const Options& o, long long frames, double seconds) {
     if (g_stopRequested || engine.quitRequested()) return true;
@@ -16,7 +17,6 @@ bool RunIsOver(const eng::Engine& engine, const Options& o, long long frames, do
     if (o.seconds && seconds + 1e-9 >= *o.seconds) return true;
     return false;
 }
-}  // namespace
 
 void RunFrames(eng::Engine& engine, const Options& options) {
     using Clock = std::chrono::steady_clock;

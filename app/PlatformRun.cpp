@@ -7,9 +7,7 @@
 void RunWindowFrames(eng::Engine& engine, eng::platform::Desktop& desktop, const Options& options) {
     long long frames = 0;
     double seconds = 0.0;
-    while (desktop.PumpEvents() && !engine.quitRequested() && !g_stopRequested) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && seconds + 1e-9 >= *options.seconds) break;
+    while (desktop.PumpEvents() && !RunIsOver(engine, options, frames, seconds)) {
         const double dt = desktop.FrameSeconds();
         engine.Step(dt);
         ++frames;
