@@ -4,6 +4,7 @@
 // the kitchen, the HUD displays, a refusal sound and the level-up panel. The host is scripted,
 // so the banner calls can be counted.
 #include <gtest/gtest.h>
+#include "tests/game/support/InertManager.h"
 
 #include <memory>
 #include <string>
@@ -37,20 +38,9 @@
 
 namespace economy_test {
 
-// A manager that only reports started: the parts of the home outside the economy stay still.
+// A manager that only reports started (see InertManager.h).
 template <class Base>
-class Quiet : public Base {
-  public:
-    void Startup() override { this->setStatus(ManagerStatus::Started); }
-    void Awake() override {}
-    void OnEnable() override {}
-    void Start() override {}
-    void Update() override {}
-    void FixedUpdate() override {}
-    void LateUpdate() override {}
-    void OnDisable() override {}
-    void OnApplicationFocus(bool) override {}
-};
+using Quiet = game_test::InertManager<Base>;
 
 // The pet states the economy plays, plus sleeping and chewing to show what it leaves alone.
 inline std::shared_ptr<eng::AnimatorController> PetController() {

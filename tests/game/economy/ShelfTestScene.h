@@ -3,6 +3,7 @@
 // food inventory and supermarket shelves (the other managers stand still), the kitchen with the
 // fridge shelf and the supermarket with its shelves, both built by the game's own builders.
 #include <gtest/gtest.h>
+#include "tests/game/support/InertManager.h"
 
 #include <string>
 #include <vector>
@@ -31,20 +32,9 @@
 
 namespace shop_test {
 
-// A manager that only reports started.
+// A manager that only reports started (see InertManager.h).
 template <class Base>
-class Still : public Base {
-  public:
-    void Startup() override { this->setStatus(ManagerStatus::Started); }
-    void Awake() override {}
-    void OnEnable() override {}
-    void Start() override {}
-    void Update() override {}
-    void FixedUpdate() override {}
-    void LateUpdate() override {}
-    void OnDisable() override {}
-    void OnApplicationFocus(bool) override {}
-};
+using Still = game_test::InertManager<Base>;
 
 inline void BuildShopHome(eng::Scene& scene) {
     eng::GameObject& managers = scene.CreateObject("Managers");

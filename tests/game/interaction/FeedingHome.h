@@ -7,6 +7,7 @@
 // The camera at (0, 0, -10) looks along +Z with half a view height of 5 units, so one world
 // unit is 96 pixels on the 540 x 960 screen and the world origin is the screen's centre.
 #include <gtest/gtest.h>
+#include "tests/game/support/InertManager.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -54,20 +55,9 @@
 
 namespace feeding_test {
 
-// A manager that only reports started; its fields and operations stay the real ones.
+// A manager that only reports started (see InertManager.h).
 template <class Base>
-class Inert : public Base {
-  public:
-    void Startup() override { this->setStatus(ManagerStatus::Started); }
-    void Awake() override {}
-    void OnEnable() override {}
-    void Start() override {}
-    void Update() override {}
-    void FixedUpdate() override {}
-    void LateUpdate() override {}
-    void OnDisable() override {}
-    void OnApplicationFocus(bool) override {}
-};
+using Inert = game_test::InertManager<Base>;
 
 // Well away from the paths the drag tests take, so only a drag to the mouth meets it.
 inline constexpr glm::vec3 kMouthPosition{2.5f, 3.5f, 0.0f};

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include "tests/game/support/InertManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -39,21 +40,9 @@
 
 namespace needs_test {
 
-// A manager that only reports started and does nothing on its own, so the tests see the meters
-// and the player state alone. Its fields and operations stay the real ones.
+// A manager that only reports started (see InertManager.h).
 template <class Base>
-class Inert : public Base {
-  public:
-    void Startup() override { this->setStatus(ManagerStatus::Started); }
-    void Awake() override {}
-    void OnEnable() override {}
-    void Start() override {}
-    void Update() override {}
-    void FixedUpdate() override {}
-    void LateUpdate() override {}
-    void OnDisable() override {}
-    void OnApplicationFocus(bool) override {}
-};
+using Inert = game_test::InertManager<Base>;
 
 inline const char* const kPetStates[] = {"1_Idle",          "7_Hoce_u_wc",     "14_Idle_tuzan",
                                          "10_Izadje_iz_wc", "24_Zeva",         "wc",
