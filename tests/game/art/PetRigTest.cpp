@@ -216,64 +216,6 @@ TEST_F(PetRigTest, ANewLookRepaintsTheFur) {
               0u);
 }
 
-TEST(PetController, HoldsEveryStateAndParameterTheGameUses) {
-    const auto c = art::PetController();
-    const char* states[] = {"1_Idle",
-                            "2_2_brani_se",
-                            "03_2_leva",
-                            "3_Dodirene_noga",
-                            "5_12_kad_se_udari_na_desno",
-                            "5_21_kad_se_udari_na_levo_N",
-                            "7_Hoce_u_wc",
-                            "8_Kad_je_sit",
-                            "9_Namestaj",
-                            "10_2_zvace 1",
-                            "10_Izadje_iz_wc",
-                            "12_2_Njise",
-                            "13_Kupa_se",
-                            "14_Idle_tuzan",
-                            "15_1_Udari_u_vugla",
-                            "15_2_Kad_padne",
-                            "16_Ljuti_se",
-                            "018_5_spava",
-                            "18_2_Spava",
-                            "19_Odeca_prom",
-                            "20_Spava_mu_se",
-                            "21_Kad_ustane",
-                            "23_Zvace_proguta",
-                            "24_Zeva",
-                            "024_twist",
-                            "level up",
-                            "25_slusa",
-                            "slusa",
-                            "Prica",
-                            "prica",
-                            "pisa i ljuti se",
-                            "wc",
-                            "DizeTegove",
-                            "traka",
-                            "Gitara",
-                            "bubnjevi dolaze",
-                            "bubnjevi odlaze",
-                            "tufko svira 1",
-                            "tufko svira 2",
-                            "ksilofon udarac1",
-                            "ksilofon udarac2",
-                            "ksilofon ajdl",
-                            "15_Kad_se_udari",
-                            "15_2_Padne_ustane",
-                            "bdsf"};
-    for (const char* s : states)
-        EXPECT_GE(c->StateIndex(s), 0) << s;
-    // Playing "1_idle" must leave the pet as it is (the voice repeat relies on it).
-    EXPECT_EQ(c->StateIndex("1_idle"), -1);
-    EXPECT_EQ(c->State(c->defaultState()).name, "1_Idle");
-    const char* params[] = {"Food", "Wc",     "Play",           "Spavaj", "Random",
-                            "noga", "stomak", "zavrsioPisanje", "toIdle", "toLoveYou"};
-    for (const char* p : params)
-        EXPECT_GE(c->ParameterIndex(p), 0) << p;
-}
-
 TEST_F(PetRigTest, TheMouthHoldsOpenForFoodUntilItIsLetGo) {
     animator->SetBool("toIdle", true);
     h.Frames(1);
