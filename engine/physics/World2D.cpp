@@ -67,31 +67,21 @@ void World2D::UnlinkAll() {
         a->rigidbody = nullptr;
         TearDown(*a);
     }
-    actors_.clear();
-    byObject_.clear();
+    actors_.Clear();
 }
 
 World2D::Actor* World2D::Find(const GameObject& o) const {
-    auto it = byObject_.find(&o);
-    return it == byObject_.end() ? nullptr : it->second;
+    return actors_.Find(o);
 }
 
 World2D::Actor& World2D::ActorFor(GameObject& o) {
-    if (Actor* a = Find(o)) return *a;
-    auto a = std::make_unique<Actor>();
-    a->object = &o;
-    a->ref = ObjectRef(&o);
-    Actor& ref = *a;
-    byObject_[&o] = &ref;
-    actors_.push_back(std::move(a));
-    return ref;
+    return actors_.GetOrAdd(o);
 }
 
 void World2D::EraseIfEmpty(Actor& a) {
     if (a.rigidbody || !a.slots.empty()) return;
     TearDown(a);
-    byObject_.erase(a.object);
-    std::erase_if(actors_, [&](const std::unique_ptr<Actor>& p) { return p.get() == &a; });
+    actors_.Erase(a);
 }
 
 void World2D::Add(Collider2D& c) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ActorIndex.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -109,8 +110,7 @@ class World2D {
 
     physics::ContactTracker& tracker_;
     b2World world_;
-    std::vector<std::unique_ptr<Actor>> actors_;
-    std::unordered_map<const GameObject*, Actor*> byObject_;
+    physics::ActorIndex<Actor> actors_;
     std::uint64_t nextSerial_ = 1;
 };
 

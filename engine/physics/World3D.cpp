@@ -56,31 +56,21 @@ void World3D::UnlinkAll() {
         TearDown(*a);
         a->slots.clear();
     }
-    actors_.clear();
-    byObject_.clear();
+    actors_.Clear();
 }
 
 World3D::Actor* World3D::Find(const GameObject& o) const {
-    auto it = byObject_.find(&o);
-    return it == byObject_.end() ? nullptr : it->second;
+    return actors_.Find(o);
 }
 
 World3D::Actor& World3D::ActorFor(GameObject& o) {
-    if (Actor* a = Find(o)) return *a;
-    auto a = std::make_unique<Actor>();
-    a->object = &o;
-    a->ref = ObjectRef(&o);
-    Actor& ref = *a;
-    byObject_[&o] = &ref;
-    actors_.push_back(std::move(a));
-    return ref;
+    return actors_.GetOrAdd(o);
 }
 
 void World3D::EraseIfEmpty(Actor& a) {
     if (a.rigidbody || !a.slots.empty()) return;
     TearDown(a);
-    byObject_.erase(a.object);
-    std::erase_if(actors_, [&](const std::unique_ptr<Actor>& p) { return p.get() == &a; });
+    actors_.Erase(a);
 }
 
 void World3D::Add(Collider& c) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ActorIndex.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
@@ -113,8 +114,7 @@ class World3D {
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
-    std::vector<std::unique_ptr<Actor>> actors_;
-    std::unordered_map<const GameObject*, Actor*> byObject_;
+    physics::ActorIndex<Actor> actors_;
     std::uint64_t nextSerial_ = 1;
 };
 
