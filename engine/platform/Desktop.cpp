@@ -17,6 +17,7 @@
 #include "engine/platform/KeyMap.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlMicrophone.h"
+#include "engine/platform/WindowIcon.h"
 #include "engine/render/Screen.h"
 
 namespace eng::platform {
@@ -318,6 +319,7 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     if (!impl->renderer)
         return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(impl->window, 90, 90);
+    if (options.icon) SetWindowIcon(impl->window, *options.icon);
     impl->screenChanges = Screen::changeCount();
     impl->neverSleep =
         !Screen::neverSleep();  // SDL starts with the screen saver off: set it either way

@@ -31,6 +31,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/VectorPicture.h"
+
 namespace eng {
 class Engine;
 }
@@ -39,6 +41,7 @@ namespace eng::platform {
 
 struct DesktopOptions {
     std::string title = "Game";
+    PicturePtr icon;  // the window's icon (none: the system's default)
     int width = 540;  // the window's first size in screen points (portrait; turned for landscape)
     int height = 960;
     bool fullscreen = false;

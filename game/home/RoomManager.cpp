@@ -73,6 +73,8 @@ RoomManager::RoomManager() {
     Expose("LoadLastRoom", &RoomManager::LoadLastRoom);
     Expose("DestroyZEf", &RoomManager::DestroyZEf);
     Expose("Cancel", &RoomManager::Cancel);
+    Expose("StartZ", &RoomManager::StartZ);
+    Expose("Slip", &RoomManager::Slip);
     ExposeSequence("nePrikazujInterstital", &RoomManager::nePrikazujInterstital);
     ExposeSequence("Sacekaj", &RoomManager::Sacekaj);
 }
@@ -420,6 +422,7 @@ void RoomManager::goToBedRoom() {
     isInBedRoom_ = true;
     SaveLastRoom();
     SetRoomButtons(true, true, true, false);
+    StartZ();
 }
 
 void RoomManager::goToSupermarket() {
