@@ -189,7 +189,8 @@ void Dirt(eng::Scene& scene) {
 void ToiletPokes(eng::Scene& scene) {
     Need(scene, "WcCollider").AddComponent<WcUdarac>();
     eng::GameObject& stream = Need(scene, "Pisaj");
-    stream.AddComponent<eng::BoxCollider>(glm::vec3(0.35f, 0.6f, 0.2f));
+    // In front of the pet's own toilet area, which it crosses.
+    stream.AddComponent<eng::BoxCollider>(glm::vec3(0.35f, 0.6f, 0.2f)).center = {0, 0, -0.8f};
     stream.AddComponent<pisaj>();
 }
 
