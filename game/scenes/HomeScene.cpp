@@ -24,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HomeBathBed.h"
 #include "game/scenes/HomeBuild.h"
+#include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomeShop.h"
 #include "game/talking/MicControlC.h"
@@ -93,6 +94,7 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeHud(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
+    BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);
 }
