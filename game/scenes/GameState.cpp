@@ -21,6 +21,7 @@
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
+#include "game/scenes/BathSleepDump.h"
 
 namespace {
 template <class M>
@@ -84,5 +85,6 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
     DumpInventoryState(out);
+    DumpBathAndSleepState(engine.scene(), out);
     DumpCustomisationState(engine.scene(), out);
 }
