@@ -22,6 +22,7 @@
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HomeBathBed.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
@@ -91,6 +92,8 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildHomeBath(scene);
+    BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);
