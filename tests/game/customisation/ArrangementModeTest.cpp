@@ -261,6 +261,21 @@ TEST_F(Arrangement, LeavingInTheBedroomAfterAPurchasePutsThePetToBedSleepy) {
     EXPECT_EQ(h.store().GetInt("bed-room.lamp.0._selectedItem", -1), 1);
 }
 
+TEST_F(Arrangement, ComingBackToTheGameInTheModeKeepsThePetAsideAndTheControlsHidden) {
+    Start(100, 1);
+    EnterArrangement();
+    h.engine().SetFocus(false);
+    h.Frames(2);
+    // Whatever the room did on focus, the mode puts its state back on return.
+    h.engine().SetFocus(true);
+    h.Frames(2);
+    EXPECT_TRUE(arrangement().isActiveArrangment);
+    EXPECT_EQ(h.Find("Character")->transform.GetPosition(), Managers::Room()->PausePosition);
+    for (const char* hidden : {"ButonsMain", "WarderobeIcon", "Play"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    EXPECT_TRUE(Shown("livingRoomArrangementCanvas"));
+}
+
 TEST_F(Arrangement, AVariantWithoutADrawingShowsTheFirstOneAndSaysSoOnce) {
     Start(100, 1);
     eng::Resources::UnregisterPrefab("Prefabs/living-room/tv/living-tv-3");
