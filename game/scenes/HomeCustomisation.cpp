@@ -96,7 +96,7 @@ const Furniture kFurniture[] = {
      Shows::Model,
      "BedRoomArrangementCanvas",
      true,
-     {-0.9f, -3.1f}},
+     {-0.5f, -2.2f}},
     {"Lamp", "bed-room", "lamp", Shows::Model, "BedRoomArrangementCanvas"},
 };
 
