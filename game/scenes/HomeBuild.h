@@ -20,6 +20,8 @@ void BuildHomeCamera(eng::Scene& scene);
 void BuildHomeRooms(eng::Scene& scene);
 void BuildHomePet(eng::Scene& scene);
 void BuildHomeHud(eng::Scene& scene);
+// The mini-game console, its panel's launchers and the sleepy hint (after the display).
+void BuildHomeMiniGames(eng::Scene& scene);
 // Sets every scene-value field of the managers from the objects named after them.
 void WireHome(eng::Scene& scene);
 
