@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/IconArt.h"
 #include "game/art/Palette.h"
@@ -62,16 +63,18 @@ void BuildLaunchers(eng::Scene& scene, eng::GameObject& panel) {
         const float x = (i % 2 == 0) ? -108.0f : 108.0f;
         const float y = 185.0f - 96.0f * static_cast<float>(i / 2);
         eng::Button& button = minigame::TextButton(scene, l.button, &panel, l.label, {0.5f, 0.5f},
-                                                   {x, y}, {204, 84}, l.colour);
+                                                   {x, y}, {204, 84}, l.colour, 27.0f);
         button.onClick.AddOperation(&panel, l.operation);
         // Not built yet: greyed, and its click does nothing.
         button.SetInteractable(scenes.Has(l.scene));
     }
-    eng::Button& store1 = minigame::TextButton(scene, "StoreLauncher1", &panel, "More games",
-                                               {0.5f, 0.5f}, {-108, -210}, {204, 64}, pal::Cream);
+    eng::Button& store1 =
+        minigame::TextButton(scene, "StoreLauncher1", &panel, "More games", {0.5f, 0.5f},
+                             {-108, -210}, {204, 64}, pal::Cream, 27.0f);
     store1.onClick.AddOperation(&panel, "OpenStore1");
-    eng::Button& store2 = minigame::TextButton(scene, "StoreLauncher2", &panel, "Our apps",
-                                               {0.5f, 0.5f}, {108, -210}, {204, 64}, pal::Cream);
+    eng::Button& store2 =
+        minigame::TextButton(scene, "StoreLauncher2", &panel, "Our apps", {0.5f, 0.5f}, {108, -210},
+                             {204, 64}, pal::Cream, 27.0f);
     store2.onClick.AddOperation(&panel, "OpenStore2");
 }
 
@@ -82,13 +85,15 @@ void BuildHomeMiniGames(eng::Scene& scene) {
 
     eng::GameObject* hud = scene.FindIncludingInactive("HudCanvas");
     eng::GameObject* panel = scene.FindIncludingInactive("MiniGamePanel");
+    // The card fills the whole panel, so that the launchers sit on it.
+    if (auto* card = panel->GetComponent<eng::Image>()) card->preserveAspect = false;
     panel->AddComponent<GameMiniMAnager>();
     BuildLaunchers(scene, *panel);
 
     eng::GameObject& konzola = scene.CreateObject("Konzola2d");
     MiniGames& hub = konzola.AddComponent<MiniGames>();
     eng::Button& close = home::IconButton(
-        scene, "MiniGameClose", panel, art::IconPicturePtr("close"), {1, 1}, {-36, -36}, {64, 64});
+        scene, "MiniGameClose", panel, art::IconPicturePtr("close"), {1, 1}, {-44, -44}, {64, 64});
     close.onClick.AddOperation(&konzola, "Close");
 
     // The hint of a pet too sleepy to play.

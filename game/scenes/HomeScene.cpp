@@ -90,5 +90,6 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeHud(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
+    BuildHomeActivities(scene);
     WireHome(scene);
 }

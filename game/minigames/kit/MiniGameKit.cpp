@@ -105,10 +105,10 @@ eng::Button& PictureButton(eng::Scene& scene, const std::string& name, eng::Game
 
 eng::Button& TextButton(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
                         const std::string& text, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                        eng::Color fill) {
+                        eng::Color fill, float fontSize) {
     eng::GameObject& o = Box(scene, name, parent, anchor, offset, size);
     AddPicture(o, CardPicture(size, fill));
-    Label(scene, name + "Text", &o, text, 34, {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16),
+    Label(scene, name + "Text", &o, text, fontSize, {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16),
           pal::Ink);
     return o.AddComponent<eng::Button>();
 }

@@ -45,7 +45,7 @@ eng::Button& PictureButton(eng::Scene& scene, const std::string& name, eng::Game
 // A wide rounded button with a text on it.
 eng::Button& TextButton(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
                         const std::string& text, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                        eng::Color fill);
+                        eng::Color fill, float fontSize = 34.0f);
 // The coin counter of a game's display: coin picture and number; returns the number's text.
 eng::Text& CoinCounter(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
                        glm::vec2 anchor, glm::vec2 offset);
