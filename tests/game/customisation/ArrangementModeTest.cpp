@@ -46,6 +46,7 @@ TEST_F(Arrangement, EnteringMovesThePetAsideAndShowsTheRoomsCanvasLeavingPutsItB
     EXPECT_EQ(h.Get<eng::Animator>("ArrangeIcon")->GetCurrentStateName(), "klikCetka");
     h.Seconds(0.5);
     EXPECT_FALSE(arrangement().isActiveArrangment);  // the brush sweeps first
+    EXPECT_GT(h.Find("ArrangeIcon")->transform.localScale.x, 1.2f);
     h.Seconds(0.6);
     ASSERT_TRUE(arrangement().isActiveArrangment);
     EXPECT_TRUE(Shown("livingRoomArrangementCanvas"));
