@@ -3,12 +3,14 @@
 // restart, and the fallback of a variant without a drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "engine/render/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/customisation/ItemContainers.h"
+#include "game/economy/CatalogueLayout.h"
 #include "tests/game/customisation/CustomisationHome.h"
 
 namespace {
@@ -38,6 +40,34 @@ TEST(EarlyPrice, AddsAQuarterOfThePricePerMissingLevelTruncated) {
 }
 
 class Arrangement : public CustomisationHome {};
+
+TEST_F(Arrangement, EveryCatalogueItemHasItsModelAndTextureAtThePathsTheContainersLoad) {
+    Start(0, 1);
+    const DatabaseManager& db = *Managers::Database();
+    int items = 0;
+    for (const auto& item : db.allItemsList()) {
+        // The item's category is the list that holds it.
+        for (const ItemCategory& c : kItemCategories) {
+            const std::string section(c.section), category(c.category);
+            const ItemList& list = db.GetItemList(section, category);
+            if (std::find(list.begin(), list.end(), item) == list.end()) continue;
+            ++items;
+            EXPECT_TRUE(eng::Resources::HasPrefab(
+                InstantiateItems::ModelPath(section, category, item->ID, false)))
+                << item->ID;
+            EXPECT_NE(eng::Resources::LoadTexture(
+                          InstantiateItems::TexturePath(section, category, item->ID)),
+                      nullptr)
+                << item->ID;
+            if (category != "eyes") continue;
+            for (const char* eye : {"/left", "/right", "/1", "/2"})
+                EXPECT_NE(eng::Resources::LoadTexture("Textures/wardrobe/eyes/" + item->ID + eye),
+                          nullptr)
+                    << item->ID << eye;
+        }
+    }
+    EXPECT_EQ(items, static_cast<int>(db.allItemsList().size()));
+}
 
 TEST_F(Arrangement, EnteringMovesThePetAsideAndShowsTheRoomsCanvasLeavingPutsItBack) {
     Start(100, 3);
