@@ -10,6 +10,7 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/customisation/ItemContainers.h"
+#include "game/customisation/closewarderobeandarangmant.h"
 #include "game/economy/CatalogueLayout.h"
 #include "tests/game/customisation/CustomisationHome.h"
 
@@ -305,6 +306,24 @@ TEST_F(Arrangement, ComingBackToTheGameInTheModeKeepsThePetAsideAndTheControlsHi
     for (const char* hidden : {"ButonsMain", "WarderobeIcon", "Play"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_TRUE(Shown("livingRoomArrangementCanvas"));
+}
+
+TEST_F(Arrangement, AfterTheHomeIsLeftTheModesKeepTheirFlagsAndNoReferenceIntoIt) {
+    Start(500, 3);
+    EnterArrangement();
+    Click("TvSpot");
+    h.engine().LoadSceneNow(SceneNumbers::Gallery);
+    h.Frames(2);
+    const ArrangementManager& last = arrangement();
+    EXPECT_TRUE(last.isActiveArrangment);
+    EXPECT_EQ(last._itemPrice, 90);
+    EXPECT_EQ(last._lastInstanciateItemsUsed, nullptr);
+    EXPECT_EQ(last.itemTitle, nullptr);
+    EXPECT_EQ(last.Global, nullptr);
+    EXPECT_EQ(wardrobe()._eyesList, nullptr);
+    // The back key's way out does nothing once the home is gone.
+    closewarderobeandarangmant::LeaveModes();
+    EXPECT_TRUE(last.isActiveArrangment);
 }
 
 TEST_F(Arrangement, AVariantWithoutADrawingShowsTheFirstOneAndSaysSoOnce) {
