@@ -158,6 +158,8 @@ TEST_F(Arrangement, ALockedVariantIsRefusedWithoutTheEarlyPanelAndCostsTheRaised
     Click("BuyNowBuy");
     EXPECT_EQ(coins(), 500 - 157);
     EXPECT_EQ(h.store().GetInt("living-floor-2", 0), 1);
+    EXPECT_FALSE(Shown("BuyNowPanel"));
+    EXPECT_TRUE(Shown("selectButton"));
     Leave();
     EXPECT_EQ(h.store().GetInt(kFloorKey, -1), 1);
     // The floor's material shows the new texture.
