@@ -11,16 +11,11 @@ trap 'rm -rf "$work"' EXIT
 
 xvfb-run -a -s "-screen 0 1024x1024x24" bash -c '
     set -euo pipefail
-    pet=$1; work=$2; icon=$3
+    pet=$1; work=$2; icon=$3; scripts=$4
     "$pet" --scene 99 --frames 600 --data-dir "$work/data" --host none 2>"$work/err" &
     pid=$!
-    win=""
-    for _ in $(seq 1 200); do
-        win=$(xdotool search --name "^Pet$" 2>/dev/null | head -n 1 || true)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
-    [ -n "$win" ] || { echo "no window titled Pet appeared"; cat "$work/err"; kill $pid; exit 1; }
+    win=$(bash "$scripts/x11-wait-window.sh" "^Pet$") ||
+        { echo "no window titled Pet appeared"; cat "$work/err"; kill $pid; exit 1; }
     # The icon is set just after the window appears.
     for _ in $(seq 1 100); do
         xprop -id "$win" -notype 32c _NET_WM_ICON >"$work/prop" 2>&1 || true
@@ -56,4 +51,4 @@ if opaque < w * h // 2:
     sys.exit(f"the window icon is mostly clear ({opaque} opaque pixels)")
 PY
     echo "window check: titled Pet, class pet, icon as the desktop icon"
-' _ "$pet" "$work" "$icon"
+' _ "$pet" "$work" "$icon" "$(dirname "$0")"

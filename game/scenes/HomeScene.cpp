@@ -15,7 +15,6 @@
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
-#include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
@@ -68,7 +67,6 @@ void BuildManagers(eng::Scene& scene) {
 void BuildMessageReceivers(eng::Scene& scene) {
     scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
     scene.CreateObject("MIC").AddComponent<MicControlC>();
-    scene.CreateObject("Konzola2d").AddComponent<MiniGames>();
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
@@ -96,5 +94,7 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
+    BuildHomeMiniGames(scene);
+    BuildHomeActivities(scene);
     WireHome(scene);
 }
