@@ -8,4 +8,6 @@ class ArrangementManager : public GameManager<ArrangementManager> {
 
     // The arrangement mode is on.
     bool isActiveArrangment = false;
+    // Turns the arrangement mode on or off.
+    void ArrangementMode(bool on) { isActiveArrangment = on; }
 };

@@ -8,4 +8,6 @@ class WardrobeMenager : public GameManager<WardrobeMenager> {
 
     // The wardrobe mode is on.
     bool isActiveWarderobe = false;
+    // Turns the wardrobe mode on or off.
+    void WardrobeMode(bool on) { isActiveWarderobe = on; }
 };

@@ -74,6 +74,7 @@ RoomManager::RoomManager() {
     Expose("Cancel", &RoomManager::Cancel);
     ExposeSequence("nePrikazujInterstital", &RoomManager::nePrikazujInterstital);
     ExposeSequence("Sacekaj", &RoomManager::Sacekaj);
+    ExposePanels();
 }
 
 // --- queries -------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
 #include "game/talking/MicControlC.h"
 #include "game/talking/MikControl.h"
@@ -92,4 +93,5 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeHud(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);
+    BuildHomePanels(scene);
 }
