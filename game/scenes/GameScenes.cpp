@@ -4,6 +4,7 @@
 #include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
+    scenes.Register(SceneNumbers::Start, &BuildStartScene);
     scenes.Register(SceneNumbers::Home, &BuildHomeScene);
     scenes.Register(SceneNumbers::Gallery, &BuildGalleryScene);
 }

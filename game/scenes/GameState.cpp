@@ -15,6 +15,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
+#include "game/host/HostDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
@@ -58,6 +59,7 @@ void AddPet(nlohmann::json& out) {
 }  // namespace
 
 void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
+    DumpHostState(engine, out);
     // The registry's accessors outlive the home scene; report them only while it is loaded.
     if (!engine.scene().FindComponent<Managers>(true)) return;
     nlohmann::json managers = nlohmann::json::object();
