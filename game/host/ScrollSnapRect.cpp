@@ -198,16 +198,24 @@ void ScrollSnapRect::PreviousScreen() {
     PlayClick();
 }
 
+void ScrollSnapRect::JumpToTwin(int page) {
+    // The snap towards the twin page ends here: left running, it would carry the content back
+    // to the twin while the pager says it shows the real page.
+    _lerp = false;
+    SetPage(page);
+    if (_showPageSelection) SetPageSelection(page);
+}
+
 eng::Sequence ScrollSnapRect::ForwardWrap() {
     SetPageSelection(1);
     co_await eng::WaitSeconds(kWrapDelay);
-    SetPage(1);
+    JumpToTwin(1);
 }
 
 eng::Sequence ScrollSnapRect::BackwardWrap() {
     SetPageSelection(4);
     co_await eng::WaitSeconds(kWrapDelay);
-    SetPage(4);
+    JumpToTwin(4);
 }
 
 eng::Sequence ScrollSnapRect::SettleCheck() {
@@ -215,11 +223,11 @@ eng::Sequence ScrollSnapRect::SettleCheck() {
     if (_currentPage == 5 && _showPageSelection) {
         SetPageSelection(1);
         co_await eng::WaitSeconds(kSettleJump);
-        SetPage(1);
+        JumpToTwin(1);
     } else if (_currentPage == 0 && _showPageSelection) {
         SetPageSelection(4);
         co_await eng::WaitSeconds(kSettleJump);
-        SetPage(4);
+        JumpToTwin(4);
     }
 }
 

@@ -88,6 +88,7 @@ class ScrollSnapRect : public eng::Component<ScrollSnapRect>, public eng::UiDrag
     void SetPageSelection(int page);
     int GetNearestPage() const;
     void PlayClick();
+    void JumpToTwin(int page);
     eng::Sequence ForwardWrap();
     eng::Sequence BackwardWrap();
     eng::Sequence SettleCheck();
