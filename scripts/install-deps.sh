@@ -9,6 +9,8 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev sqlite3 libkissfft-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick python3
+    # Reminders in the window go to the desktop's notification service.
+    libnotify-dev
 )
 
 missing=()
