@@ -4,6 +4,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/ui/Image.h"
 #include "game/core/Managers.h"
+#include "game/customisation/ArrangementManager.h"
 #include "game/home/RoomManager.h"
 #include "game/host/ScrollSnapRect.h"
 #include "game/host/adsVanta.h"
@@ -37,6 +38,9 @@ void Settings1::OpenSet() {
 }
 
 void Settings1::QuitSettings() {
+    // The player's main controls, which the arrangement mode hides.
+    if (ArrangementManager* arrangement = Managers::Arrangement())
+        Show(arrangement->playerUI, true);
     adsVanta::ShowBanner();
     Show(SetPopUp, false);
 }

@@ -35,7 +35,7 @@ void GiftPanel(eng::Scene& scene) {
     canvas.GetComponent<eng::Canvas>()->sortingOrder = 20;
     eng::GameObject& panel =
         UiBox(scene, "Gift1", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {440, 440});
-    home::AddImage(panel, home::backdrop::PanelCard());
+    home::AddImage(panel, home::backdrop::PanelCard()).preserveAspect = false;
     home::AddText(UiBox(scene, "Gift1Title", &panel, {0.5f, 1}, {0.5f, 1}, {0, -16}, {400, 50}),
                   "A gift for you!", 32, pal::Ink);
     home::AddImage(UiBox(scene, "Gift1Picture", &panel, {0.5f, 1}, {0.5f, 1}, {0, -76}, {120, 120}),
@@ -59,7 +59,15 @@ void GiftPanel(eng::Scene& scene) {
     no.onClick.AddOperation(&icon, "NoPress");
 }
 
+// The panels' cards fill their whole rectangle.
+void StretchCard(eng::Scene& scene, const char* panel) {
+    if (eng::Image* card = Need(scene, panel).GetComponent<eng::Image>())
+        card->preserveAspect = false;
+}
+
 void QuitButtons(eng::Scene& scene) {
+    StretchCard(scene, "QuitPanel");
+    StretchCard(scene, "SetPopUp");
     eng::GameObject& managers = Need(scene, "Managers");
     Need(scene, "QuitYes").GetComponent<eng::Button>()->onClick.AddOperation(&managers, "Quit");
     Need(scene, "QuitNo").GetComponent<eng::Button>()->onClick.AddOperation(&managers, "NoQuit");
@@ -69,7 +77,7 @@ void QuitButtons(eng::Scene& scene) {
 eng::Button& SettingsRow(eng::Scene& scene, eng::GameObject& popup, const char* name,
                          const char* icon, const char* words, float y) {
     eng::GameObject& row = UiBox(scene, name, &popup, {0.5f, 1}, {0.5f, 1}, {0, y}, {360, 76});
-    home::AddImage(row, art::IconPicturePtr("button"));
+    home::AddImage(row, nullptr, pal::Sand);
     eng::Button& button = row.AddComponent<eng::Button>();
     home::AddImage(
         UiBox(scene, std::string(name) + "Icon", &row, {0, 0.5f}, {0, 0.5f}, {10, 0}, {60, 60}),
@@ -93,7 +101,7 @@ void SettingsPopup(eng::Scene& scene) {
     // The sound switch belongs to the voice controls on "MIC"; ticked means sound off.
     eng::GameObject& sound =
         UiBox(scene, "isSoundOn", &popup, {0.5f, 1}, {0.5f, 1}, {0, -90}, {360, 76});
-    home::AddImage(sound, art::IconPicturePtr("button"));
+    home::AddImage(sound, nullptr, pal::Sand);
     eng::Toggle& toggle = sound.AddComponent<eng::Toggle>();
     home::AddImage(UiBox(scene, "isSoundOnOn", &sound, {0, 0.5f}, {0, 0.5f}, {10, 0}, {60, 60}),
                    art::IconPicturePtr("sound-on"))

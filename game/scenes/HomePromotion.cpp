@@ -45,7 +45,10 @@ constexpr std::array<Promotion, 4> kPromotions = {{
     {"promo-car-dodge", "Car dodge: keep clear of the cars"},
 }};
 
-constexpr glm::vec2 kView{460.0f, 560.0f};
+// Each page is as wide as the screen, so that the neighbours stay out of sight; its card is
+// narrower.
+constexpr glm::vec2 kView{540.0f, 560.0f};
+constexpr glm::vec2 kCard{440.0f, 540.0f};
 
 eng::GameObject& Need(eng::Scene& scene, const char* name) {
     eng::GameObject* o = scene.FindIncludingInactive(name);
@@ -64,16 +67,19 @@ void Page(eng::Scene& scene, eng::GameObject& content, int index, const Promotio
           eng::GameObject& ads) {
     eng::GameObject& page = UiBox(scene, "PromoPage" + std::to_string(index), &content,
                                   {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kView);
-    home::AddImage(page, home::backdrop::PanelCard());
-    eng::Button& open = page.AddComponent<eng::Button>();
+    eng::GameObject& card = UiBox(scene, "PromoCard" + std::to_string(index), &page, {0.5f, 0.5f},
+                                  {0.5f, 0.5f}, {0, 0}, kCard);
+    home::AddImage(card, home::backdrop::PanelCard()).preserveAspect = false;
+    eng::Button& open = card.AddComponent<eng::Button>();
     open.onClick.AddOperation(&ads, "CloseInterstitial");
-    home::AddImage(UiBox(scene, "PromoPicture" + std::to_string(index), &page, {0.5f, 1}, {0.5f, 1},
+    home::AddImage(UiBox(scene, "PromoPicture" + std::to_string(index), &card, {0.5f, 1}, {0.5f, 1},
                          {0, -40}, {300, 300}),
                    art::PromoPicturePtr(promo.picture))
         .raycastTarget = false;
-    home::AddText(UiBox(scene, "PromoLine" + std::to_string(index), &page, {0.5f, 0}, {0.5f, 0},
-                        {0, 90}, {420, 120}),
-                  promo.line, 30, pal::Ink);
+    home::AddText(UiBox(scene, "PromoLine" + std::to_string(index), &card, {0.5f, 0}, {0.5f, 0},
+                        {0, 60}, {400, 130}),
+                  promo.line, 30, pal::Ink)
+        .wrap = true;
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HomeBathBed.h"
 #include "game/scenes/HomeBuild.h"
+#include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
@@ -91,6 +93,9 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildHomeBath(scene);
+    BuildHomeBedtime(scene);
+    BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);
     BuildHomePanels(scene);
