@@ -12,7 +12,7 @@ namespace eng::platform {
 DesktopLinks::DesktopLinks(std::string appName) : appName_(std::move(appName)) {}
 
 DesktopLinks::~DesktopLinks() {
-    if (available_) notify_uninit();
+    if (initialised_) notify_uninit();
 }
 
 bool DesktopLinks::OpenUrl(const std::string& url) {
@@ -24,7 +24,8 @@ bool DesktopLinks::OpenUrl(const std::string& url) {
 bool DesktopLinks::Notify(const std::string& title, const std::string& text) {
     if (!tried_) {
         tried_ = true;
-        available_ = notify_init(appName_.c_str());
+        initialised_ = notify_init(appName_.c_str());
+        available_ = initialised_;
         if (!available_) LogInfo("no desktop notification service: reminders are not shown");
     }
     if (!available_) return false;

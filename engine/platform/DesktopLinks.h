@@ -21,6 +21,7 @@ class DesktopLinks : public DesktopServices {
   private:
     std::string appName_;
     bool tried_ = false;
+    bool initialised_ = false;
     bool available_ = false;
 };
 

@@ -41,7 +41,7 @@ void BuildStartScene(eng::Scene& scene) {
     home::AddImage(display, nullptr, pal::Paper).raycastTarget = false;
     home::AddText(
         UiBox(scene, "LoadingTitle", &display, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {480, 90}),
-        "My Talking Pet", 52, pal::Ink);
+        "Pet", 72, pal::Ink);
     home::AddImage(
         UiBox(scene, "LoadingPicture", &display, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {240, 240}),
         art::IconPicturePtr("heart"))
