@@ -67,8 +67,11 @@ void DumpHostState(eng::Engine& engine, nlohmann::json& out) {
     DumpAds(out);
     DumpNotifications(engine, out);
     DumpPanels(engine, out);
+    // The pager sets itself up when the promotion panel is first shown.
     if (const ScrollSnapRect* pager = ScrollSnapRect::Instance)
         out["pager"] = {{"page", pager->currentPage()}};
+    else if (engine.scene().FindComponent<ScrollSnapRect>(true))
+        out["pager"] = {{"page", nullptr}};
     if (const Loading* loading = engine.scene().FindComponent<Loading>(true))
         out["loading"] = {{"counter", loading->counter}, {"AdOk", loading->AdOk}};
 }

@@ -67,9 +67,14 @@ void ScrollSnapRect::SetUp() {
     _lerp = false;
     SetPagePositions();
     setUp_ = true;
-    SetPage(startingPage);
+    // A page asked for before the pager was first shown (the promotion icon opens the panel and
+    // turns the pager in the same step) wins over the random start.
+    const int first =
+        pendingPage_ >= 0 ? std::clamp(pendingPage_, 0, _pageCount - 1) : startingPage;
+    pendingPage_ = -1;
+    SetPage(first);
     InitPageSelection();
-    SetPageSelection(startingPage);
+    SetPageSelection(first);
     if (nextButton) nextButton->onClick.AddOperation(&gameObject(), "NextScreen");
     if (prevButton) prevButton->onClick.AddOperation(&gameObject(), "PreviousScreen");
 }
@@ -107,7 +112,11 @@ void ScrollSnapRect::SetPage(int page) {
 }
 
 void ScrollSnapRect::LerpToPage(int page) {
-    if (!setUp_ || _pageCount == 0) return;
+    if (!setUp_) {
+        pendingPage_ = page;
+        return;
+    }
+    if (_pageCount == 0) return;
     page = std::clamp(page, 0, _pageCount - 1);
     _lerpTo = _pagePositions[static_cast<std::size_t>(page)];
     _lerp = true;

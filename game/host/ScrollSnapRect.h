@@ -110,4 +110,5 @@ class ScrollSnapRect : public eng::Component<ScrollSnapRect>, public eng::UiDrag
     std::vector<eng::Image*> _pageSelectionImages;
     bool duplicate_ = false;
     bool setUp_ = false;
+    int pendingPage_ = -1;
 };

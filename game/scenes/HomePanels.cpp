@@ -2,6 +2,7 @@
 // panel. The gift panel has a canvas of its own above the display, since opening it hides the
 // display.
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "game/home/Gift.h"
 #include "game/home/Settings1.h"
 #include "game/home/SettingsLinks.h"
+#include "game/host/HostObjects.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomePanels.h"
@@ -139,7 +141,20 @@ void SettingsPopup(eng::Scene& scene) {
 
 }  // namespace
 
+// The room buttons also report to the analytics (sent only when the scene allows it).
+void AnalyticsButtons(eng::Scene& scene) {
+    eng::GameObject* ads = scene.FindIncludingInactive(HostObjects::Ads);
+    if (!ads) return;
+    const std::pair<const char*, const char*> buttons[] = {{"PlayButton", "ReklamaHapiness"},
+                                                           {"EatButton", "ReklamaEat"},
+                                                           {"WcButton", "ReklamaWc"},
+                                                           {"SleepButton", "ReklamaSleep"}};
+    for (const auto& [button, report] : buttons)
+        Need(scene, button).GetComponent<eng::Button>()->onClick.AddOperation(ads, report);
+}
+
 void BuildHomePanels(eng::Scene& scene) {
+    AnalyticsButtons(scene);
     GiftPanel(scene);
     QuitButtons(scene);
     SettingsPopup(scene);

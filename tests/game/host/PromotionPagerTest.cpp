@@ -162,6 +162,15 @@ TEST_F(Pager, ThePromotionIconOpensThePanelAtItsPageAndAnUnknownPictureKeepsTheL
     EXPECT_EQ(pager().currentPage(), 3);
 }
 
+TEST_F(Pager, TheFirstOpeningFromTheIconShowsTheIconsPage) {
+    StartHome();
+    h.Get<eng::Button>("MarketingIcon")->Click();
+    h.Frames(1);
+    EXPECT_EQ(pager().currentPage(), 1);
+    EXPECT_EQ(pager().contentPosition(), pager().pagePosition(1));
+    EXPECT_EQ(pager().markedPage(), 1);
+}
+
 TEST_F(Pager, TheCloseButtonClosesThePanelWithTheBannerAndTheSoundBack) {
     Open();
     ClearCalls();
