@@ -17,6 +17,7 @@
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
 #include "game/minigames/MiniGameDump.h"
+#include "game/host/HostDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
@@ -62,6 +63,7 @@ void AddPet(nlohmann::json& out) {
 
 void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     DumpMiniGameState(engine, out);
+    DumpHostState(engine, out);
     // The registry's accessors outlive the home scene; report them only while it is loaded.
     if (!engine.scene().FindComponent<Managers>(true)) return;
     nlohmann::json managers = nlohmann::json::object();
