@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: pet [--headless] [--scene N] [--frames N | --seconds S] [--realtime]\n"
            "           [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--dump-state FILE]\n"
-           "           [--host none|sim] [--mic-file FILE.wav]\n"
+           "           [--host none|sim] [--mic-file FILE.wav] [--audio-out FILE.wav]\n"
            "           [--script FILE] [--screenshot FILE.png]\n";
 }
 
@@ -76,6 +76,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
         } else if (a == "--mic-file") {
             if (!value(v) || v.empty()) return "--mic-file needs a WAV file";
             o.micFile = v;
+        } else if (a == "--audio-out") {
+            if (!value(v) || v.empty()) return "--audio-out needs a WAV file";
+            o.audioOut = v;
         } else if (a == "--host") {
             if (!value(v)) return "--host needs none or sim";
             if (v != "none" && v != "sim") return "--host: '" + v + "' is not none or sim";

@@ -20,6 +20,7 @@
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
+#include "game/talking/TalkingDump.h"
 
 namespace {
 template <class M>
@@ -83,4 +84,5 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
     DumpInventoryState(out);
+    DumpTalkingState(engine, out);
 }

@@ -25,8 +25,7 @@
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomeShop.h"
-#include "game/talking/MicControlC.h"
-#include "game/talking/MikControl.h"
+#include "game/scenes/HomeTouches.h"
 
 namespace {
 
@@ -64,8 +63,7 @@ void BuildManagers(eng::Scene& scene) {
 
 // The objects that other parts and the host address by name.
 void BuildMessageReceivers(eng::Scene& scene) {
-    scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
-    scene.CreateObject("MIC").AddComponent<MicControlC>();
+    BuildHomeTalking(scene);
     scene.CreateObject("Konzola2d").AddComponent<MiniGames>();
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
@@ -90,6 +88,7 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);
 }
