@@ -15,6 +15,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
+#include "game/interaction/TouchDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
@@ -85,4 +86,5 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     }
     DumpInventoryState(out);
     DumpTalkingState(engine, out);
+    DumpTouchState(engine, out);
 }
