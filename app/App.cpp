@@ -16,6 +16,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
+#include "game/art/AppIcon.h"
 #include "game/economy/CatalogueError.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/scenes/GameScenes.h"
@@ -49,6 +50,10 @@ int RunApp(const std::vector<std::string>& args) {
     const Options& options = std::get<Options>(parsed);
     if (options.help) {
         std::cout << UsageText();
+        return ExitCode::Ok;
+    }
+    if (options.version) {
+        std::cout << VersionText();
         return ExitCode::Ok;
     }
     return RunGame(options);
@@ -115,6 +120,7 @@ int RunGame(const Options& options) {
     if (!options.headless) {
         eng::platform::DesktopOptions window;
         window.title = "Pet";
+        window.icon = std::make_shared<const eng::VectorPicture>(art::AppIcon());
         window.microphone = !options.micFile;  // a sound file stays the microphone in a window
         std::string error;
         desktop = eng::platform::Desktop::Open(engine, window, &error);

@@ -20,7 +20,28 @@ std::string UsageText() {
     return "usage: pet [--headless] [--scene N] [--frames N | --seconds S] [--realtime]\n"
            "           [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--dump-state FILE]\n"
            "           [--host none|sim] [--mic-file FILE.wav] [--audio-out FILE.wav]\n"
-           "           [--script FILE] [--screenshot FILE.png]\n";
+           "           [--script FILE] [--screenshot FILE.png] [--help] [--version]\n"
+           "\n"
+           "  --headless             run without a display, at fixed 1/60 s frames\n"
+           "  --scene N              start in scene N (1 home, 99 the gallery)\n"
+           "  --frames N             end the run after N frames\n"
+           "  --seconds S            end the run after S seconds of game time\n"
+           "  --realtime             pace headless frames to the wall clock\n"
+           "  --data-dir DIR         where the saved game and the log live\n"
+           "                         (default $PET_DATA_DIR, else $XDG_DATA_HOME/pet)\n"
+           "  --now TIME             set the local clock at start (YYYY-MM-DDTHH:MM:SS)\n"
+           "  --dump-state FILE      write the game's state as JSON at exit\n"
+           "  --host none|sim        the phone the game talks to (default sim)\n"
+           "  --mic-file FILE.wav    use a sound file as the microphone\n"
+           "  --audio-out FILE.wav   also write what the speakers play to a WAV file\n"
+           "  --script FILE          replay a scripted session\n"
+           "  --screenshot FILE.png  write what the window shows at the end of the run\n"
+           "  --help                 print this help and exit\n"
+           "  --version              print the version and exit\n";
+}
+
+std::string VersionText() {
+    return std::string("pet ") + PET_VERSION + "\n";
 }
 
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -39,6 +60,8 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
             o.realtime = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--scene") {
             int n = 0;
             if (!value(v)) return "--scene needs a scene number";

@@ -108,7 +108,7 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     if (options.micFile) {
         mic = std::make_unique<eng::WavFileMicrophone>(*options.micFile);
     } else {
-        if (options.headless) eng::LogInfo("no microphone: the pet will not hear anything");
+        // The home scene's level monitor says once that there is no capture device.
         mic = std::make_unique<eng::NoMicrophone>();
     }
     engine.AddSubsystem<eng::Microphone>(std::move(mic));

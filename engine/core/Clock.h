@@ -30,7 +30,8 @@ class SystemMonotonicClock : public MonotonicClock {
 };
 
 // Local wall clock. By default it reads the system's local time; once Set, it starts from the
-// given moment and advances with the engine's unscaled game time.
+// given moment and advances with the engine's real time (Time::realtimeSinceStartup, which also
+// runs while the game is paused without focus).
 class WallClock {
   public:
     LocalDateTime Now() const;

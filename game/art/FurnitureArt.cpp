@@ -83,14 +83,14 @@ eng::VectorPicture ItemPicture(const std::string& itemId) {
         const std::string room = itemId.substr(0, a);
         const std::string kind = itemId.substr(a + 1, b - a - 1);
         const std::string digits = itemId.substr(b + 1);
-        const bool number =
-            !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+        const bool number = !digits.empty() && digits.size() < 7 &&
+                            digits.find_first_not_of("0123456789") == std::string::npos;
         const Category* c = FindCategory([&](const Category& k) {
             const std::string section = k.section;
             return kind == k.idKind && section.rfind(room, 0) == 0;
         });
         if (c && number) {
-            eng::VectorPicture pic = Make(c, itemId, std::stoi(digits) - 1);
+            eng::VectorPicture pic = Make(c, itemId, std::stoi(digits) - c->firstNumber);
             return pic;
         }
     }

@@ -138,6 +138,9 @@ bool LevelManager::LevelUpStep(std::int32_t entry) {
     if (xpSlid) xpSlid->SetValue(0.0f);
 
     if (CoinManager* coins = Managers::Coin()) coins->AddCoins(reached.Coins);
+    // The level reached is stored with its coins, before any flush can come between: a game
+    // closed during the dance keeps both, and the level is never paid twice.
+    Preferences::SetInt(PrefsKeys::level, entry + 1);
     if (levelUpCoins) levelUpCoins->text = std::to_string(reached.Coins);
     ++levelUpsPending_;
     return true;

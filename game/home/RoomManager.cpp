@@ -72,6 +72,8 @@ RoomManager::RoomManager() {
     Expose("LoadLastRoom", &RoomManager::LoadLastRoom);
     Expose("DestroyZEf", &RoomManager::DestroyZEf);
     Expose("Cancel", &RoomManager::Cancel);
+    Expose("StartZ", &RoomManager::StartZ);
+    Expose("Slip", &RoomManager::Slip);
     ExposeSequence("nePrikazujInterstital", &RoomManager::nePrikazujInterstital);
     ExposeSequence("Sacekaj", &RoomManager::Sacekaj);
 }
@@ -332,7 +334,16 @@ void RoomManager::goToWC() {
     Show(eatCollider, false);
 
     const float w = toilet ? toilet->value : 100.0f;
-    if (w <= 30.0f && PetAwake() && !Arrangement()) {
+    if (PetOnToilet()) {
+        // A visit is going on (the WC is drawn again after a focus change): it stays as it is,
+        // the pet on the toilet and the room buttons off until the visit ends.
+        Show(SoapClones, false);
+        Show(HUD, true);
+        SetRoomButtons(false, false, false, false);
+        PlacePet(CharacterWCPostionToilet);
+        TurnPet(CharacterWCRotationToilet);
+        ScalePet(PisaScale);
+    } else if (w <= 30.0f && PetAwake() && !Arrangement()) {
         // A toilet visit: the pet sits down and the toilet meter rises while it pees.
         Show(SoapClones, false);
         PlayPetState(kToilet);
@@ -408,6 +419,7 @@ void RoomManager::goToBedRoom() {
     isInBedRoom_ = true;
     SaveLastRoom();
     SetRoomButtons(true, true, true, false);
+    StartZ();
 }
 
 void RoomManager::goToSupermarket() {

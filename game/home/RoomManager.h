@@ -88,6 +88,7 @@ class RoomManager : public GameManager<RoomManager> {
     eng::ObjectRef SleepPotion;  // sleep-potion offer
     eng::ObjectRef Tus;          // shower head
     eng::ObjectRef SoapClones;   // holder of the soap foam
+    eng::ObjectRef ZLetter;      // template of the sleeping pet's Z letters
     eng::ObjectRef Gift;         // rewarded-video gift icon
     eng::ObjectRef CoinsIcon;
     eng::ObjectRef HudCanvas;
@@ -151,6 +152,11 @@ class RoomManager : public GameManager<RoomManager> {
     void DestroyZEf();
     // Cancels the pending repeated calls.
     void Cancel();
+    // While the pet sleeps in the bedroom, a Z letter rises from it now and every 0.7 s;
+    // otherwise the pending repeated calls end.
+    void StartZ();
+    // One Z letter rising from the sleeping pet (a copy of ZLetter, tagged "ZZZ").
+    void Slip();
 
     void OnEnable() override;
     void OnDisable() override;

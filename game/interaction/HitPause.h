@@ -1,21 +1,33 @@
 #pragma once
-// The hit pause `Stop`, the one entry point for every reaction that counts as a hit (touches,
-// the toilet pokes, the music mode): the pet was hit, so the voice repeat holds off for 5 s.
+// The hit pause `Stop`: after the pet is hit (a touch, a poke on the toilet, a scrub with soap,
+// the music mode) the voice repeat holds off for five seconds. Each hit starts its own pause; the
+// first to end clears the flag, so the voice repeat comes back five seconds after the first of
+// several hits. Two ways in, the same step:
 //
-//   interaction::Stop(scene());   // sets MikControl::udarac; a 5 s step clears it again
-//   interaction::Hit(scene());    // sets it with no pause (the belly's yawn and hug)
+//   interaction::Stop(scene());                 // the step runs on "MikrofonPonavljac"
+//   StartSequence("Stop", talking::Stop());     // the step runs on the caller's own object
+//   interaction::Hit(scene());                  // the flag alone, no pause (the belly's yawn)
 //
-// The 5 s step runs on the voice repeat's object "MikrofonPonavljac", which no room hides, so a
-// pause is never cut short by its touch area being switched off. Pauses started by several hits
-// overlap; each clears the flag when its own 5 s are over. A home without the voice repeat
-// object logs the message and nothing else happens.
+// The first form is the one entry point of the touch reactions: the voice repeat's object is
+// never hidden, so a pause is not cut short when a room switches the touched area off. A home
+// without the voice repeat object logs the message and nothing else happens.
+#include "engine/core/Sequence.h"
+
 namespace eng {
 class Scene;
 }
 
-namespace interaction {
+namespace talking {
 
 inline constexpr double kHitPauseSeconds = 5.0;
+
+// Sets MikControl::udarac, waits five seconds, clears it. Start it by the name "Stop".
+eng::Sequence Stop();
+
+}  // namespace talking
+
+namespace interaction {
+
 // The voice repeat's object and the operations it takes for this.
 inline constexpr const char* kVoiceRepeatObject = "MikrofonPonavljac";
 inline constexpr const char* kHitPauseOperation = "HitPause";

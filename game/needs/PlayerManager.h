@@ -40,7 +40,8 @@ class PlayerManager : public GameManager<PlayerManager> {
     std::optional<std::int64_t> _timeOnSaveFull;
 
     void Startup() override;
-    // Writes the stamp of the last save, the four meters and the awake flag; flushes the store.
+    // Stamps the moment of the save (both forms), writes the stamp, the four meters and the awake
+    // flag, and flushes the store.
     void AutoSave();
     // Reads them back (the meters read 0 when missing; awake only when stored exactly as 1).
     void AutoLoad();
@@ -57,7 +58,7 @@ class PlayerManager : public GameManager<PlayerManager> {
 
   private:
     bool initialised_ = false;  // Init has run in this scene
-    // Stamps the save moment (both forms) and saves.
+    // Sets up first when nothing has been set up yet, then saves.
     void SaveNow();
     // Seconds since the last save; never negative (a clock set back counts as no time).
     std::int64_t SecondsSinceSave(const eng::LocalDateTime& now) const;

@@ -7,6 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/core/PrefsManager.h"
 #include "game/customisation/ArrangementManager.h"
+#include "game/customisation/CustomisationDump.h"
 #include "game/customisation/WardrobeMenager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DatabaseManager.h"
@@ -85,6 +86,7 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
     DumpInventoryState(out);
+    DumpCustomisationState(engine.scene(), out);
     DumpTalkingState(engine, out);
     DumpTouchState(engine, out);
 }

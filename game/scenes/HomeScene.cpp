@@ -22,7 +22,9 @@
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HomeBathBed.h"
 #include "game/scenes/HomeBuild.h"
+#include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomeShop.h"
 #include "game/scenes/HomeTouches.h"
@@ -88,6 +90,9 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildHomeBath(scene);
+    BuildHomeBedtime(scene);
+    BuildHomeCustomisation(scene);
     BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     WireHome(scene);

@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/Managers.h"
 #include "game/needs/PlayerManager.h"
+#include "game/needs/WCManager.h"
 #include "game/talking/AudioVisualizer.h"
 #include "game/talking/PremisijeZaTalkinga.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kIdle = "1_Idle";
 constexpr const char* kCycle = "save";
 // One frame's worth of output at 44100 Hz; its median is the level.
 constexpr int kLevelSamples = 735;
+// The hit pause (the same step as talking::Stop of game/interaction/HitPause.h).
 constexpr double kHitPauseSeconds = 5.0;
 
 eng::Animator* Pet() {
@@ -33,6 +35,10 @@ void PlayPet(const char* state) {
 bool PetAwake() {
     const PlayerManager* p = Managers::Player();
     return p != nullptr && p->isAwake;
+}
+bool PetOnToilet() {
+    const PlayerManager* p = Managers::Player();
+    return p != nullptr && p->wc != nullptr && p->wc->incValueCoroutineIsRunning;
 }
 }  // namespace
 
@@ -126,7 +132,8 @@ void MikControl::stopzasobe() {
     StopSequence(kCycle);
     isSpeaking = false;
     AudioVisualizer::Record_can = false;
-    PlayPet(kIdle);
+    // A pet sitting on the toilet stays there: a room restored during the visit keeps it.
+    if (!PetOnToilet()) PlayPet(kIdle);
     ++resets_;
 }
 

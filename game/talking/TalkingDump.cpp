@@ -5,8 +5,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/talking/AudioVisualizer.h"
 #include "game/talking/MicControlC.h"
+#include "game/talking/MicrophoneAgain.h"
 #include "game/talking/MicrophoneInput.h"
 #include "game/talking/MikControl.h"
 #include "game/talking/PremisijeZaTalkinga.h"
@@ -31,5 +33,13 @@ void DumpTalkingState(eng::Engine& engine, nlohmann::json& out) {
     const MicrophoneInput* input = engine.scene().FindComponent<MicrophoneInput>(true);
     t["microphone"] = input ? input->microphone : std::string();
     t["microphones"] = input ? input->options : std::vector<std::string>{};
+    // The microphone check's icon: "works", "fails", or "unknown" before any answer.
+    std::string check = "unknown";
+    if (const MicrophoneAgain* again = engine.scene().FindComponent<MicrophoneAgain>(true);
+        again && again->miccon) {
+        if (again->Radi && again->miccon->sprite == again->Radi) check = "works";
+        if (again->NeRadi && again->miccon->sprite == again->NeRadi) check = "fails";
+    }
+    t["microphoneCheck"] = check;
     out["talking"] = std::move(t);
 }

@@ -3,6 +3,7 @@
 // idle, and what the speakers played is read from --audio-out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -43,22 +44,24 @@ std::string MakeSpeech(const TempDir& dir, int times = 1) {
 }
 
 Session Play(const TempDir& dir, const std::string& mic, double seconds, const std::string& name,
-             const std::string& script = "") {
+             const std::string& script = "", const std::string& host = "none") {
     std::vector<std::string> args = {"--headless",
                                      "--scene",
                                      "1",
                                      "--seconds",
                                      std::to_string(seconds),
                                      "--host",
-                                     "none",
+                                     host,
                                      "--data-dir",
                                      (dir / (name + "-data")).string(),
-                                     "--mic-file",
-                                     mic,
                                      "--audio-out",
                                      (dir / (name + ".wav")).string(),
                                      "--dump-state",
                                      (dir / (name + ".json")).string()};
+    if (!mic.empty()) {
+        args.push_back("--mic-file");
+        args.push_back(mic);
+    }
     if (!script.empty()) {
         pettest::WriteFile(dir / (name + ".txt"), script);
         args.push_back("--script");
@@ -163,6 +166,52 @@ TEST_F(VoiceRepeat, ARoomChangeDuringThePlaybackSilencesItAndThePetIdles) {
     // The words stop at the switch (its own room-change sound is short and soft).
     const pettest::VoicedSpan after = pettest::FindVoice(out, 44100, 8.0, 0.05);
     EXPECT_LT(after.length(), 0.5) << after.start << ".." << after.end;
+}
+
+// On the simulated phone the permission is asked 6 s after the start, in its dialog, which a
+// script answers in a headless run.
+TEST_F(VoiceRepeat, RefusedThePetNeverRepeatsAndTheMicrophoneHides) {
+    const std::string talkative = MakeSpeech(dir, 3);
+    const Session refused =
+        Play(dir, talkative, 14.0, "refused", "at 6.5 permission deny\n", "sim");
+    EXPECT_EQ(refused.dump["talking"]["cyclesStarted"], 0);
+    EXPECT_FALSE(refused.dump["talking"]["MicControlIcon"].get<bool>());
+    EXPECT_FALSE(refused.dump["talking"]["hasRecPremission"].get<bool>());
+    const auto& active = refused.dump["activeObjects"];
+    EXPECT_EQ(std::count(active.begin(), active.end(), "MicObject"), 0);
+    bool asked = false;
+    for (const auto& call : refused.dump["hostCalls"])
+        asked = asked || call[0] == "RequestAudioRecordingPremission";
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(VoiceRepeat, AllowedLateTheMicrophoneShowsAndWorksAtOnce) {
+    const std::string talkative = MakeSpeech(dir, 3);
+    const Session before = Play(dir, talkative, 8.9, "before", "at 9.0 permission allow\n", "sim");
+    EXPECT_EQ(before.dump["talking"]["cyclesStarted"], 0);
+    const Session allowed =
+        Play(dir, talkative, 9.3, "allowed", "at 9.0 permission allow\n", "sim");
+    EXPECT_EQ(allowed.dump["talking"]["cyclesStarted"], 1);
+    EXPECT_EQ(allowed.dump["pet"]["state"], "slusa");
+    const auto& active = allowed.dump["activeObjects"];
+    EXPECT_EQ(std::count(active.begin(), active.end(), "MicObject"), 1);
+}
+
+TEST(NoCaptureDevice, TheGameSaysSoOnceAndTheMicrophoneCheckShowsItFailing) {
+    TempDir dir;
+    const Session quiet = Play(dir, "", 9.0, "quiet",
+                               "at 6.5 permission allow\nat 7.0 tap MicOptionsButton\n"
+                               "at 7.5 tap MicCheck\n",
+                               "sim");
+    EXPECT_EQ(quiet.dump["talking"]["microphones"].size(), 0u);
+    EXPECT_EQ(quiet.dump["talking"]["microphoneCheck"], "fails");
+    EXPECT_EQ(quiet.dump["talking"]["cyclesStarted"], 0);
+    const std::string log = pettest::ReadFile(dir / "quiet-data" / "pet.log");
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("no capture device"); at != std::string::npos;
+         at = log.find("no capture device", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 }  // namespace
