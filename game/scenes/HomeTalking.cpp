@@ -140,12 +140,14 @@ OptionsParts OptionsPanel(eng::Scene& scene, eng::GameObject& canvas) {
 
 // The level bars, left of the microphone icon; they hide with it.
 std::vector<eng::ObjectRef> Bars(eng::Scene& scene, eng::GameObject& micIcon) {
-    eng::GameObject& strip =
-        UiBox(scene, "MicBars", &micIcon, {0, 0}, {1, 0}, {-6, 6}, {kBars * 7.0f, 1});
+    // A soft plate behind the bars, so they read as a level meter over whatever is behind.
+    eng::GameObject& strip = UiBox(scene, "MicBars", &micIcon, {0, 0}, {1, 0}, {-4, 2},
+                                   {kBars * 7.0f + 6.0f, kMaxBarHeight + 6.0f});
+    home::AddImage(strip, nullptr, pal::Cream.WithAlpha(0.8f)).raycastTarget = false;
     std::vector<eng::ObjectRef> bars;
     for (int k = 0; k < kBars; ++k) {
         eng::GameObject& bar = UiBox(scene, "MicBar" + std::to_string(k), &strip, {0, 0}, {0.5f, 0},
-                                     {3.5f + 7.0f * static_cast<float>(k), 0}, {5, 1});
+                                     {6.5f + 7.0f * static_cast<float>(k), 3}, {5, 1});
         home::AddImage(bar, nullptr, pal::Teal).raycastTarget = false;
         bars.emplace_back(&bar);
     }
