@@ -18,12 +18,14 @@
 #include "game/home/RoomManager.h"
 #include "game/minigames/MiniGameDump.h"
 #include "game/host/HostDump.h"
+#include "game/interaction/TouchDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/BathSleepDump.h"
+#include "game/talking/TalkingDump.h"
 
 namespace {
 template <class M>
@@ -91,4 +93,6 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     DumpInventoryState(out);
     DumpBathAndSleepState(engine.scene(), out);
     DumpCustomisationState(engine.scene(), out);
+    DumpTalkingState(engine, out);
+    DumpTouchState(engine, out);
 }

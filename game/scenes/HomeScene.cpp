@@ -29,8 +29,7 @@
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
-#include "game/talking/MicControlC.h"
-#include "game/talking/MikControl.h"
+#include "game/scenes/HomeTouches.h"
 
 namespace {
 
@@ -71,8 +70,7 @@ void BuildManagers(eng::Scene& scene) {
 
 // The objects that other parts and the host address by name.
 void BuildMessageReceivers(eng::Scene& scene) {
-    scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
-    scene.CreateObject("MIC").AddComponent<MicControlC>();
+    BuildHomeTalking(scene);
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
@@ -94,6 +92,7 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
+    BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
