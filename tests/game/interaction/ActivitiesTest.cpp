@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/art/MusicSounds.h"
 #include "game/customisation/WardrobeMenager.h"
 #include "game/economy/LevelManager.h"
@@ -95,6 +96,7 @@ TEST_F(Activities, ARunCostsThirtySleepRaisesHappinessAndPaysSeventeen) {
     EXPECT_EQ(Sleep(), 1.0f);
     EXPECT_EQ(h.store().GetFloat(PrefsKeys::sleepValue), 1.0f);
     EXPECT_EQ(h.Get<eng::Slider>("SleepSlid")->value(), 1.0f);
+    EXPECT_EQ(h.Get<eng::Text>("SleepPercentageText")->text, "1 %");
     EXPECT_TRUE(Managers::Player()->play->incValueCoroutineIsRunning);
     EXPECT_TRUE(Shown("Traka"));
     EXPECT_FALSE(Shown("TrakaIcon"));
