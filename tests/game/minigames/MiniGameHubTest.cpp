@@ -12,6 +12,7 @@
 #include "game/minigames/ConsoleTap.h"
 #include "game/minigames/GameMiniMAnager.h"
 #include "game/minigames/MiniGames.h"
+#include "game/minigames/minigameList.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/scenes/GameState.h"
@@ -198,6 +199,22 @@ TEST_F(Hub, TheStoreLaunchersOpenThePromotionPanel) {
     h.Seconds(0.5);
     EXPECT_EQ(Scene(), 1);
     EXPECT_TRUE(Shown("InterStitial"));
+}
+
+TEST_F(Hub, ThePlainListLoadsAtOnceWithoutSaving) {
+    StartAwakeHome();
+    eng::GameObject& list = h.scene().CreateObject("GameList");
+    minigameList& games = list.AddComponent<minigameList>();
+    h.Frames(1);
+    games.OpenTapAndJump();  // not built yet: nothing
+    h.Frames(1);
+    EXPECT_EQ(Scene(), 1);
+    games.OpenCircleGame();
+    h.Frames(1);
+    EXPECT_EQ(Scene(), MiniGameScenes::ColourCircle);
+    h.scene().CreateObject("GameList").AddComponent<minigameList>().CloseGameList();
+    h.Frames(1);
+    EXPECT_EQ(Scene(), h.engine().scenes().Has(0) ? 0 : 1);
 }
 
 }  // namespace
