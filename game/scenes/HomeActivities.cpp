@@ -241,6 +241,13 @@ void BuildSounds(eng::Scene& scene) {
     UISoundPlayer& player = ui.AddComponent<UISoundPlayer>();
     player.ConfirmationSound = art::MusicClip("confirm");
     player.CoinSound = art::SoundClip("coin");
+    // The panel's launchers and the activity icons answer with the confirmation.
+    for (const char* button :
+         {"CircleLauncher", "JumpLauncher", "MazeLauncher", "CarLauncher", "ArcheryLauncher",
+          "ShooterLauncher", "SnakeLauncher", "ClockLauncher", "StoreLauncher1", "StoreLauncher2",
+          "KsilofonIkonica", "KsilBack"})
+        if (eng::GameObject* o = scene.FindIncludingInactive(button))
+            o->GetComponent<eng::Button>()->onClick.AddOperation(&ui, "PlayConfirmationSound");
 }
 
 }  // namespace
