@@ -16,6 +16,8 @@
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
 #include "game/needs/EatManager.h"
+#include "game/needs/LeavingReminder.h"
+#include "game/needs/NotificationManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
@@ -25,6 +27,7 @@
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
 #include "game/talking/MicControlC.h"
 #include "game/talking/MikControl.h"
@@ -57,6 +60,9 @@ void BuildManagers(eng::Scene& scene) {
     AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
     AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
     AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    // Reminders: available to every part, and one sent when the player leaves.
+    managers.AddComponent<NotificationManager>();
+    managers.AddComponent<LeavingReminder>();
     // The room manager's sound player.
     managers.AddComponent<eng::AudioSource>();
     // Last, so that every manager beside it is awake before the registry starts them.
@@ -72,12 +78,7 @@ void BuildMessageReceivers(eng::Scene& scene) {
     Settings1& settings = gameManagers.AddComponent<Settings1>();
     settings.SetPopUp = scene.FindIncludingInactive("SetPopUp");
 
-    // The advert controller is made once and then lives across scene loads.
-    if (!scene.FindIncludingInactive("Ads")) {
-        eng::GameObject& ads = scene.CreateObject("Ads");
-        ads.AddComponent<adsVanta>();
-        scene.DontDestroyOnLoad(&ads);
-    }
+    BuildAdvertController(scene);
 }
 
 }  // namespace
@@ -97,4 +98,5 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
     WireHome(scene);
+    BuildHomePanels(scene);
 }
