@@ -57,7 +57,9 @@ void BuildManagers(eng::Scene& scene) {
     AddMeter<EatManager>(managers, EatDecSpeed, EatIncSpeed);
     AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
     AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
-    AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    SleepManager& sleep = AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed);
+    sleep.incValue = SleepIncValue;
+    sleep.restSpeedAway = SleepRestSpeedAway;
     // The room manager's sound player.
     managers.AddComponent<eng::AudioSource>();
     // Last, so that every manager beside it is awake before the registry starts them.
