@@ -14,6 +14,7 @@
 #include "game/economy/FoodShelfManager.h"
 #include "game/economy/InventoryDump.h"
 #include "game/economy/InventoryManager.h"
+#include "game/scenes/NeedBubbleDump.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
 #include "game/needs/EatManager.h"
@@ -84,5 +85,6 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
     DumpInventoryState(out);
+    DumpNeedBubble(engine, out);
     DumpCustomisationState(engine.scene(), out);
 }

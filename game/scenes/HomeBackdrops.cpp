@@ -173,6 +173,19 @@ eng::PicturePtr PanelCard() {
     return pic;
 }
 
+// A thought: a round cloud with two small puffs trailing down to the pet's head on the left.
+eng::PicturePtr ThoughtBubble() {
+    static eng::PicturePtr pic = eng::MakePicture("home-thought-bubble", {110, 100}, [](auto& p) {
+        art::Disc(p, 14, 90, 5, pal::White, 2.5f);
+        art::Disc(p, 26, 76, 8, pal::White, 2.5f);
+        p.NewPath();
+        p.Ellipse(64, 40, 42, 34);
+        art::FillOutlined(p, pal::White);
+        art::Shine(p, 46, 20, 12, 5);
+    });
+    return pic;
+}
+
 eng::PicturePtr CoinBox() {
     static eng::PicturePtr pic = eng::MakePicture("home-coin-box", {170, 50}, [](auto& p) {
         art::Box(p, 2, 2, 166, 46, 22, pal::Cream, 2.5f);

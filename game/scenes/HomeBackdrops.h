@@ -22,6 +22,8 @@ eng::PicturePtr Highlight();
 eng::PicturePtr PanelCard();
 // The supermarket's coin box, and the round plate under each side icon of the display.
 eng::PicturePtr CoinBox();
+// The pet's thought bubble; its picture sits in the round part (centre 64, 40 of 110 x 100).
+eng::PicturePtr ThoughtBubble();
 eng::PicturePtr IconPlate();
 
 }  // namespace home::backdrop

@@ -20,6 +20,8 @@ void BuildHomeCamera(eng::Scene& scene);
 void BuildHomeRooms(eng::Scene& scene);
 void BuildHomePet(eng::Scene& scene);
 void BuildHomeHud(eng::Scene& scene);
+// The need signals: pulsing red meters and the pet's thought bubble (after the HUD and the pet).
+void BuildNeedSignals(eng::Scene& scene);
 // Sets every scene-value field of the managers from the objects named after them.
 void WireHome(eng::Scene& scene);
 

@@ -94,6 +94,7 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildNeedSignals(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
