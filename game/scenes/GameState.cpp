@@ -14,7 +14,6 @@
 #include "game/economy/FoodShelfManager.h"
 #include "game/economy/InventoryDump.h"
 #include "game/economy/InventoryManager.h"
-#include "game/scenes/NeedBubbleDump.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
 #include "game/needs/EatManager.h"
@@ -22,6 +21,7 @@
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
+#include "game/scenes/NeedBubbleDump.h"
 
 namespace {
 template <class M>

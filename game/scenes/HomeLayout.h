@@ -41,9 +41,12 @@ inline constexpr float FurnitureRight = ViewLeft + ViewWidth - 0.9f;
 inline constexpr glm::vec3 PausePosition{-2.0f, -40.0f, 0.0f};  // far below the view
 inline constexpr glm::vec3 CharacterLivingRoomPostion{-2.0f, -3.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenPostion{-2.1f, -3.0f, 0.0f};
-inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};         // in the shower
-inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.8f, -0.2f};  // on the seat
-inline constexpr glm::vec3 CharacterBedRoomPostion{-2.0f, -2.7f, 0.0f};     // in bed
+inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};          // in the shower
+inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.72f, -0.2f};  // on the seat
+// The bed's centre; the pet lies in it on its back, head on the pillow at the left, feet (its
+// origin) to the right, under the blanket.
+inline constexpr glm::vec2 BedCentre{-2.55f, -2.45f};
+inline constexpr glm::vec3 CharacterBedRoomPostion{-1.5f, -2.05f, 0.0f};
 // Shopping, the pet waits in the kitchen wholly behind the supermarket's panel.
 inline constexpr glm::vec3 CharacterSuperMarketPosition{-2.0f, -2.6f, 0.0f};
 // Flat art faces the camera: the pet turns only on the toilet, slightly, to face the room.
@@ -51,7 +54,7 @@ inline constexpr glm::vec3 CharacterLivingRoomRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterWCRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterWCRotationToilet{0.0f, 0.0f, -4.0f};
-inline constexpr glm::vec3 CharacterBedRoomRotation{0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec3 CharacterBedRoomRotation{0.0f, 0.0f, 90.0f};  // lying, head left
 inline constexpr glm::vec3 NormalScale{1.3f, 1.3f, 1.3f};   // 3.25 tall, head at y 0.25
 inline constexpr glm::vec3 KitchenScale{1.2f, 1.2f, 1.2f};  // clear of the fridge
 inline constexpr glm::vec3 WcScale{1.1f, 1.1f, 1.1f};       // well under the shower head

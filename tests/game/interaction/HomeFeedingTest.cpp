@@ -127,4 +127,20 @@ TEST_F(HomeFeeding, AFullPetLeavesTheAppleOnTheShelf) {
     EXPECT_EQ(Managers::Inventory()->ShownFood(0), kApple);
 }
 
+TEST_F(HomeFeeding, AnEmptyShelfShowsAHintToShopInsteadOfItsZeroCounts) {
+    StartInKitchen("");
+    h.Frames(1);
+    EXPECT_TRUE(h.Find("EmptyShelfHintText")->activeInHierarchy());
+    for (const char* label : {"PrviText", "DrugiText", "TreciText"})
+        EXPECT_FALSE(h.Find(label)->activeSelf()) << label;
+
+    // A food bought in the supermarket: the counts are back and the hint goes.
+    Managers::Inventory()->AddItem(kApple);
+    Managers::Inventory()->FillEmptySlots();
+    h.Frames(1);
+    EXPECT_FALSE(h.Find("EmptyShelfHintText")->activeSelf());
+    for (const char* label : {"PrviText", "DrugiText", "TreciText"})
+        EXPECT_TRUE(h.Find(label)->activeSelf()) << label;
+}
+
 }  // namespace
