@@ -14,6 +14,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/Managers.h"
 #include "game/core/PrefsKeys.h"
 #include "game/economy/BuyFood.h"
@@ -156,6 +158,20 @@ TEST_F(SupermarketPanel, ClosingWhenItIsNotOpenDoesNothing) {
     Room().CloseSupermarket();
     EXPECT_TRUE(Room().isShown(Rooms::LivingRoom));
     EXPECT_EQ(Room().lastLoadedRoom, Rooms::LivingRoom);
+}
+
+TEST_F(SupermarketPanel, ItIsDrawnOverTheDisplaysIconsAndUnderTheLevelUpPanel) {
+    OpenSupermarket();
+    const auto order = [&](const char* canvas) {
+        return h.Find(canvas)->GetComponent<eng::Canvas>()->sortingOrder;
+    };
+    EXPECT_GT(order("Supermarket"), order("HudCanvas"));
+    EXPECT_LT(order("Supermarket"), order("LevelUpCanvas"));
+    // Its blocker leaves the room buttons' bar free.
+    const eng::Rect blocker =
+        h.Find("SupermarketBlocker")->GetComponent<eng::UiRect>()->ScreenRect();
+    const eng::Rect bar = h.Find("ButonsMain")->GetComponent<eng::UiRect>()->ScreenRect();
+    EXPECT_GE(blocker.y, bar.y + bar.height - 1.0f);  // screen y is up
 }
 
 }  // namespace
