@@ -25,27 +25,13 @@
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/support/PlayableHome.h"
 
 namespace {
 
 class SupermarketPanel : public ::testing::Test {
   protected:
-    SupermarketPanel() {
-        DatabaseManager::catalogPath = std::string(PET_SOURCE_DIR) + "/data/Items.json";
-        eng::Engine& e = h.engine();
-        host = e.AddSubsystem<eng::HostBridge>(std::make_unique<eng::ScriptedHost>())
-                   .hostAs<eng::ScriptedHost>();
-        input = &e.AddSubsystem<eng::Input>();
-        eng::Physics3D* world = &e.AddSubsystem<eng::Physics3D>();
-        e.AddSubsystem<eng::Tweens>();
-        e.AddSubsystem<eng::AnimationSystem>();
-        input->AddPicker([world](const eng::Ray& ray, glm::vec2) -> std::optional<eng::PickHit> {
-            auto hit = world->Raycast(ray.origin, ray.direction);
-            if (!hit) return std::nullopt;
-            return eng::PickHit{hit->object, hit->distance};
-        });
-        RegisterGameScenes(e.scenes());
-    }
+    SupermarketPanel() { input = &game_test::AddPlayableHome(h.engine(), &host); }
 
     // A later run in the kitchen owning two apples, then the fridge opens the supermarket.
     void OpenSupermarket() {
