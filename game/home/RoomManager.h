@@ -140,6 +140,9 @@ class RoomManager : public GameManager<RoomManager> {
     void goToWC();
     void goToBedRoom();
     void goToSupermarket();
+    // Leaves the supermarket for the kitchen behind it, emptying the cart; nothing when the
+    // supermarket is not open. The close button, the kitchen button and the back key end here.
+    void CloseSupermarket();
     void SaveLastRoom();
     void LoadLastRoom();
     // Waits `time` seconds, then restores the last room asking for no interstitial.
@@ -199,6 +202,8 @@ class RoomManager : public GameManager<RoomManager> {
     void ShowOnlyHighlight(const eng::ObjectRef& highlight);
     void SetRoomButtons(bool play, bool eat, bool wc, bool sleep);
     void AskInterstitial(const char* placement);
+    // Leaving the supermarket (for any room): the copies in its cart go.
+    void EmptyCartAfterShopping();
 
     bool isInBedRoom_ = false;
 };

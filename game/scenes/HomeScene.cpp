@@ -15,7 +15,6 @@
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
-#include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/LeavingReminder.h"
 #include "game/needs/NotificationManager.h"
@@ -30,8 +29,7 @@
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
-#include "game/talking/MicControlC.h"
-#include "game/talking/MikControl.h"
+#include "game/scenes/HomeTouches.h"
 
 namespace {
 
@@ -72,9 +70,7 @@ void BuildManagers(eng::Scene& scene) {
 
 // The objects that other parts and the host address by name.
 void BuildMessageReceivers(eng::Scene& scene) {
-    scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
-    scene.CreateObject("MIC").AddComponent<MicControlC>();
-    scene.CreateObject("Konzola2d").AddComponent<MiniGames>();
+    BuildHomeTalking(scene);
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
@@ -96,7 +92,10 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
+    BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
+    BuildHomeMiniGames(scene);
+    BuildHomeActivities(scene);
     WireHome(scene);
     BuildHomePanels(scene);
 }
