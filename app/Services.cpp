@@ -6,6 +6,7 @@
 #include "app/ScriptPlayer.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioFileOutput.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/MicrophoneBackend.h"
@@ -24,6 +25,11 @@
 #include "game/host/HostObjects.h"
 #include "game/host/SimulatedPhone.h"
 
+namespace {
+// The mixer's rate: every clip and capture of the game is 44100 Hz.
+constexpr int kOutputRate = 44100;
+}  // namespace
+
 ServiceFiles ReadServiceFiles(const Options& options) {
     ServiceFiles files;
     if (options.micFile) {
@@ -34,6 +40,14 @@ ServiceFiles ReadServiceFiles(const Options& options) {
         eng::SetLogToStderr(true);
         if (!readable) {
             files.error = "--mic-file: " + error;
+            return files;
+        }
+    }
+    if (options.audioOut) {
+        std::string error;
+        files.audioOut = eng::WavStreamWriter::Open(*options.audioOut, kOutputRate, 2, &error);
+        if (!files.audioOut) {
+            files.error = "--audio-out: " + error;
             return files;
         }
     }
@@ -84,7 +98,10 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
         options.host == "none"
             ? engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>())
             : engine.AddSubsystem<eng::HostBridge>(
-                  std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable()));
+                  std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable([&engine] {
+                      auto* mic = engine.GetSubsystem<eng::Microphone>();
+                      return mic && !mic->devices().empty();
+                  })));
     bridge.SetAcceptedAnswers(HostObjects::AcceptedAnswers());
 
     // A window gives the microphone its live capture devices; headless runs hear nothing, unless
@@ -93,7 +110,7 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     if (options.micFile) {
         mic = std::make_unique<eng::WavFileMicrophone>(*options.micFile);
     } else {
-        if (options.headless) eng::LogInfo("no microphone: the pet will not hear anything");
+        // The home scene's level monitor says once that there is no capture device.
         mic = std::make_unique<eng::NoMicrophone>();
     }
     engine.AddSubsystem<eng::Microphone>(std::move(mic));
@@ -108,9 +125,16 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     engine.AddSubsystem<eng::AnimationSystem>();
 
     // Sound is mixed in the late phase; a window plays it, a headless run keeps it silent.
-    auto& mixer = engine.AddSubsystem<eng::AudioMixer>();
+    auto& mixer = engine.AddSubsystem<eng::AudioMixer>(eng::AudioMixer::Settings{kOutputRate});
     if (options.headless) {
         eng::LogInfo("headless: running silent");
         engine.AddSubsystem<eng::NullAudioOutput>(mixer);
     }
+}
+
+void AddAudioOut(eng::Engine& engine, std::unique_ptr<eng::WavStreamWriter> writer) {
+    auto* mixer = engine.GetSubsystem<eng::AudioMixer>();
+    if (!mixer || !writer) return;
+    eng::LogInfo("writing what the speakers play to " + writer->path());
+    engine.AddSubsystem<eng::AudioFileOutput>(*mixer, std::move(writer));
 }

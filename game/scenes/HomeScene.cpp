@@ -29,8 +29,7 @@
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
-#include "game/talking/MicControlC.h"
-#include "game/talking/MikControl.h"
+#include "game/scenes/HomeTouches.h"
 
 namespace {
 
@@ -59,7 +58,9 @@ void BuildManagers(eng::Scene& scene) {
     AddMeter<EatManager>(managers, EatDecSpeed, EatIncSpeed);
     AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
     AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
-    AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    SleepManager& sleep = AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed);
+    sleep.incValue = SleepIncValue;
+    sleep.restSpeedAway = SleepRestSpeedAway;
     // Reminders: available to every part, and one sent when the player leaves.
     managers.AddComponent<NotificationManager>();
     managers.AddComponent<LeavingReminder>();
@@ -71,8 +72,7 @@ void BuildManagers(eng::Scene& scene) {
 
 // The objects that other parts and the host address by name.
 void BuildMessageReceivers(eng::Scene& scene) {
-    scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
-    scene.CreateObject("MIC").AddComponent<MicControlC>();
+    BuildHomeTalking(scene);
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
@@ -91,9 +91,11 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildNeedSignals(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
+    BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
