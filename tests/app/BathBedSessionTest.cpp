@@ -157,7 +157,7 @@ TEST(BedtimeSession, TheSleepPotionForCoinsNeedsSeventyAndForAVideoAlwaysFills) 
         });
         auto d = Play(dir,
                       "at 0.5 tap SleepButton\n"
-                      "at 1.0 call NapitakSpavanje KupljenNapitak\n"
+                      "at 1.0 tap NapitakPare\n"
                       "at 1.5 tap " +
                           std::string(c.button) + "\nat 2.0 quit\n",
                       "potion");
