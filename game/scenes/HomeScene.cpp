@@ -92,9 +92,10 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeHud(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
-    BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
+    // After the activities: the arrangement hides the guitar's icon.
+    BuildHomeCustomisation(scene);
     WireHome(scene);
 }
