@@ -112,6 +112,7 @@ int RunGame(const Options& options) {
     eng::Engine engine;
     eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
     AddServices(engine, options, std::move(files.script));
+    AddAudioOut(engine, std::move(files.audioOut));
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
     RegisterGameScenes(engine.scenes());
 
