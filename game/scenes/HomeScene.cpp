@@ -94,11 +94,12 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildNeedSignals(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
-    BuildHomeCustomisation(scene);
     BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
+    // After the activities: the arrangement hides the guitar's icon.
+    BuildHomeCustomisation(scene);
     WireHome(scene);
     BuildHomePanels(scene);
 }
