@@ -15,8 +15,9 @@
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
-#include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
+#include "game/needs/LeavingReminder.h"
+#include "game/needs/NotificationManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
 #include "game/talking/MicControlC.h"
 #include "game/talking/MikControl.h"
@@ -60,6 +62,9 @@ void BuildManagers(eng::Scene& scene) {
     SleepManager& sleep = AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed);
     sleep.incValue = SleepIncValue;
     sleep.restSpeedAway = SleepRestSpeedAway;
+    // Reminders: available to every part, and one sent when the player leaves.
+    managers.AddComponent<NotificationManager>();
+    managers.AddComponent<LeavingReminder>();
     // The room manager's sound player.
     managers.AddComponent<eng::AudioSource>();
     // Last, so that every manager beside it is awake before the registry starts them.
@@ -70,18 +75,12 @@ void BuildManagers(eng::Scene& scene) {
 void BuildMessageReceivers(eng::Scene& scene) {
     scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
     scene.CreateObject("MIC").AddComponent<MicControlC>();
-    scene.CreateObject("Konzola2d").AddComponent<MiniGames>();
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
     settings.SetPopUp = scene.FindIncludingInactive("SetPopUp");
 
-    // The advert controller is made once and then lives across scene loads.
-    if (!scene.FindIncludingInactive("Ads")) {
-        eng::GameObject& ads = scene.CreateObject("Ads");
-        ads.AddComponent<adsVanta>();
-        scene.DontDestroyOnLoad(&ads);
-    }
+    BuildAdvertController(scene);
 }
 
 }  // namespace
@@ -99,5 +98,8 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeBedtime(scene);
     BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
+    BuildHomeMiniGames(scene);
+    BuildHomeActivities(scene);
     WireHome(scene);
+    BuildHomePanels(scene);
 }
