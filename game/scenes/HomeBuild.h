@@ -31,6 +31,9 @@ void WireHome(eng::Scene& scene);
 
 namespace home {
 
+// The object of that name, shown or not; a missing one is a fault of the builder and throws.
+eng::GameObject& NeedObject(const eng::Scene& scene, const std::string& name);
+
 // A flat picture in the world, `size` units large, its centre at `position` (local to parent).
 eng::GameObject& WorldPicture(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
                               eng::PicturePtr picture, glm::vec2 size, glm::vec3 position);
