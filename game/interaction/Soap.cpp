@@ -32,7 +32,7 @@ void Soap::Start() {
 
 void Soap::OnPointerDown() {
     MikControl::udarac = true;
-    StartSequence("Stop", talking::Stop());
+    interaction::Stop(scene());  // on the voice repeat, so hiding this object cannot cut it short
     if (_retrunToStart) StopSequence(_retrunToStart);
     _retrunToStart = {};
     if (_soapSound) _soapSound->Play();

@@ -90,6 +90,14 @@ TEST_F(SoapFoam, PressingTheSoapHoldsTheVoiceRepeatOffForFiveSeconds) {
     EXPECT_FALSE(MikControl::udarac);
 }
 
+TEST_F(SoapFoam, LeavingTheBathroomDoesNotCutTheSoapsPauseShort) {
+    Press(ScreenOf("Soap"));
+    Release();
+    room().goToLivingRoom();  // the soap is hidden with its room
+    h.Seconds(5.2);
+    EXPECT_FALSE(MikControl::udarac);
+}
+
 TEST_F(SoapFoam, ABubbleTouchingTheSoapNeverGrowsPastTwelve) {
     Press(ScreenOf("Soap"));
     Release();
