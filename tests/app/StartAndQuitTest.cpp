@@ -68,7 +68,7 @@ TEST(StartAndQuit, LeavingSendsAReminderForTheHungriestNeedDueWhenItFallsToTen) 
     {
         auto opened = eng::PrefsStore::Open(dir / "data");
         ASSERT_TRUE(opened.store) << opened.error;
-        opened.store->SetFloat("eatValue", 25.0f);  // 15 points above 10, one per 45 s
+        opened.store->SetFloat("eatValue", 25.0f);  // 15 points above 10
         opened.store->SetFloat("playValue", 70.0f);
         opened.store->SetFloat("wcValue", 80.0f);
         opened.store->SetFloat("sleepValue", 90.0f);
@@ -83,9 +83,10 @@ TEST(StartAndQuit, LeavingSendsAReminderForTheHungriestNeedDueWhenItFallsToTen) 
     const auto dash = text.find('-');
     ASSERT_NE(dash, std::string::npos);
     const int delay = std::stoi(text.substr(0, dash));
-    // 15 x 45 s, less the second or so the run took.
-    EXPECT_LE(delay, 675);
-    EXPECT_GE(delay, 670);
+    // 15 falling intervals of the hunger meter, less the second or so the run took.
+    const double interval = Dump(dir)["meters"]["hunger"]["decSpeed"].get<double>();
+    EXPECT_LE(delay, 15.0 * interval);
+    EXPECT_GE(delay, 15.0 * interval - 5.0);
     const auto catalogue =
         nlohmann::json::parse(pettest::ReadFile(PET_SOURCE_DIR "/data/Items.json"));
     bool hungerText = false;
