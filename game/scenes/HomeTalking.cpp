@@ -118,6 +118,7 @@ OptionsParts OptionsPanel(eng::Scene& scene, eng::GameObject& canvas) {
     caption.raycastTarget = false;
     auto& dropdown = box.AddComponent<eng::Dropdown>();
     dropdown.itemHeight = 56.0f;
+    dropdown.placeholder = "No microphone found";
     dropdown.SetCaptionText(&caption.gameObject());
 
     Label(scene, "SensitivityLabel", &panel, {0, -166}, {400, 36}, "Bars", 24);
