@@ -5,6 +5,12 @@
 
 #include "engine/core/Clock.h"
 
+// The build passes the project's version; a program that compiles this file on its own (a fuzz
+// target, say) still builds.
+#ifndef PET_VERSION
+#define PET_VERSION "unknown"
+#endif
+
 namespace {
 
 template <class T>

@@ -22,6 +22,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/tween/Tweens.h"
+#include "game/host/HostObjects.h"
 #include "game/host/SimulatedPhone.h"
 
 namespace {
@@ -93,14 +94,15 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     // scene; the microphone captures.
     if (!script.empty()) engine.AddSubsystem<ScriptPlayer>(std::move(script));
     eng::Input& input = engine.AddSubsystem<eng::Input>();
-    if (options.host == "none")
-        engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
-    else
-        engine.AddSubsystem<eng::HostBridge>(
-            std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable([&engine] {
-                auto* mic = engine.GetSubsystem<eng::Microphone>();
-                return mic && !mic->devices().empty();
-            })));
+    eng::HostBridge& bridge =
+        options.host == "none"
+            ? engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>())
+            : engine.AddSubsystem<eng::HostBridge>(
+                  std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable([&engine] {
+                      auto* mic = engine.GetSubsystem<eng::Microphone>();
+                      return mic && !mic->devices().empty();
+                  })));
+    bridge.SetAcceptedAnswers(HostObjects::AcceptedAnswers());
 
     // A window gives the microphone its live capture devices; headless runs hear nothing, unless
     // a sound file is the microphone.

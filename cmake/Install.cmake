@@ -27,7 +27,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual pet game: look after a kitten in its home")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A kitten lives in a home of five rooms; its hunger, happiness, toilet and sleep meters\n"
     "fall over time, also while the game is closed, and the player keeps them up by feeding,\n"
     "playing, bathing and putting it to bed. Coins, levels, furniture, outfits and mini-games.")

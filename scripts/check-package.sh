@@ -2,10 +2,13 @@
 # Builds the Debian package of a build with CPack and inspects it as a packager would: the
 # files it carries, its dependencies (runtime packages only, every library the program links
 # owned by one of them), and the game it unpacks running headless.
-# Usage: scripts/check-package.sh BUILD_DIR APP_ID
+# With --fresh-system it asks apt instead what installing the package on a machine with no
+# package at all would bring in (exit 77, skipped, when apt has no package lists to answer from).
+# Usage: scripts/check-package.sh BUILD_DIR APP_ID [--fresh-system]
 set -euo pipefail
-build=${1:?usage: check-package.sh BUILD_DIR APP_ID}
+build=${1:?usage: check-package.sh BUILD_DIR APP_ID [--fresh-system]}
 id=${2:?app id}
+mode=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
@@ -15,6 +18,23 @@ cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.lo
 debs=("$work"/out/pet_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "no single pet_*.deb: ${debs[*]}"
 deb=${debs[0]}
+
+if [ "$mode" = --fresh-system ]; then
+    policy=$(apt-cache policy libc6 2>/dev/null || true)
+    if ! grep -q "Candidate: [0-9]" <<<"$policy"; then
+        echo "package check: skipped, apt has no package lists (apt-get update)"
+        exit 77
+    fi
+    # An empty package database is a machine that never built anything.
+    : >"$work/empty-status"
+    apt-get install -s -o Dir::State::status="$work/empty-status" "$deb" >"$work/sim" 2>&1 ||
+        { cat "$work/sim"; fail "apt cannot install the package on a fresh system"; }
+    grep -q "^Conf pet " "$work/sim" || { cat "$work/sim"; fail "apt would not configure pet"; }
+    dev=$(awk '/^Inst/ {print $2}' "$work/sim" | grep -- '-dev$' || true)
+    [ -z "$dev" ] || fail "a fresh install would bring development packages: $dev"
+    echo "package check: a fresh system installs $(grep -c '^Inst' "$work/sim") packages, no -dev"
+    exit 0
+fi
 
 # Its files.
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's#^\./#/#' >"$work/files"
@@ -27,9 +47,8 @@ for side in 32 48 64 128 256; do
     grep -qx "/usr/share/icons/hicolor/${side}x${side}/apps/$id.png" "$work/files" ||
         fail "the package lacks the ${side}px icon"
 done
-if grep -Ev '^/usr(/|$)' "$work/files" | grep -q .; then
-    fail "files outside /usr: $(grep -Ev '^/usr(/|$)' "$work/files" | tr '\n' ' ')"
-fi
+outside=$(grep -Ev '^/$|^/usr(/|$)' "$work/files" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
 
 # Its fields and dependencies.
 [ "$(dpkg-deb -f "$deb" Package)" = pet ] || fail "the package is not named pet"

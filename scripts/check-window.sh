@@ -14,13 +14,8 @@ xvfb-run -a -s "-screen 0 1024x1024x24" bash ${PET_CHECK_TRACE:+-x} -c '
     pet=$1; work=$2; closer=$3
     "$pet" --scene 99 --data-dir "$work/data" --host none --dump-state "$work/state.json" 2>"$work/err" &
     pid=$!
-    win=""
-    for _ in $(seq 1 200); do
-        win=$(xdotool search --name "^Pet$" 2>/dev/null | head -n 1 || true)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
-    [ -n "$win" ] || { echo "no window appeared"; cat "$work/err"; kill $pid; exit 1; }
+    win=$(bash "$(dirname "$closer")/x11-wait-window.sh" "^Pet$") ||
+        { echo "no window appeared"; cat "$work/err"; kill $pid; exit 1; }
     # The gallery button "Play click" sits at (270, 165) of the 540x960 picture. A slow machine
     # may still be building the scene: click again until the button answers.
     for _ in $(seq 1 40); do

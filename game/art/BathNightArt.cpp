@@ -130,8 +130,12 @@ eng::PicturePtr NightShadePicture() {
 
 eng::PicturePtr SleepLetterPicture() {
     static eng::PicturePtr pic = eng::MakePicture("bed-sleep-letter", {60, 60}, [](auto& p) {
-        p.Text("Z", 30, 32, 46, Hex(0x2C2456), eng::TextAnchor::MiddleCenter, true);
-        p.Text("Z", 28, 30, 46, Hex(0xE9E0FF), eng::TextAnchor::MiddleCenter, true);
+        // White with a soft lilac edge: it reads through the night shade.
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                p.Text("Z", 30.0f + 2.0f * dx, 30.0f + 2.0f * dy, 46, Hex(0xB79CE0, 0.8f),
+                       eng::TextAnchor::MiddleCenter, true);
+        p.Text("Z", 30, 30, 46, pal::White, eng::TextAnchor::MiddleCenter, true);
     });
     return pic;
 }

@@ -30,6 +30,6 @@ ENG_STATIC_RESET(SharedClassFlags) {
     MicrophoneInput::FREKVENCIJA = 0.0f;
     adsVanta::IMA_rewardVideo = false;
     Moneyyy::Money = 0;
-    Picker::CoinsNumber = 0;
+    colourcircle::Picker::CoinsNumber = 0;
     Loading::isFocus1 = false;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include "engine/core/Scene.h"
+#include "game/art/PetRig.h"
 #include "game/core/Managers.h"
 #include "game/core/Preferences.h"
 #include "game/customisation/ArrangementManager.h"
@@ -57,6 +58,11 @@ void DumpCustomisationState(const eng::Scene& scene, nlohmann::json& out) {
                           {"panel", Panel(*a)},
                           {"selections", std::move(selections)},
                           {"showing", std::move(showing)}};
-    out["wardrobe"] = {
-        {"active", w->isActiveWarderobe}, {"worn", std::move(worn)}, {"_eyesCNT", w->_eyesCNT}};
+    nlohmann::json gaze = nullptr;
+    if (const art::PetRig* rig = scene.FindComponent<art::PetRig>(true))
+        gaze = {rig->gaze().x, rig->gaze().y};
+    out["wardrobe"] = {{"active", w->isActiveWarderobe},
+                       {"worn", std::move(worn)},
+                       {"_eyesCNT", w->_eyesCNT},
+                       {"gaze", std::move(gaze)}};
 }

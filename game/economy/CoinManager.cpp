@@ -1,5 +1,6 @@
 #include "game/economy/CoinManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,17 @@
 CoinManager::CoinManager() = default;
 
 void CoinManager::Startup() {
-    value = Preferences::GetInt(PrefsKeys::coins, PrefsKeys::coinsDefault) + Moneyyy::Money;
+    // The relay's value in memory, or, when the game was closed during the visit, the value it
+    // saved; both hold the same visit's coins, so the larger is paid once.
+    const std::int32_t unpaid = Preferences::GetInt(PrefsKeys::MoneyUnpaid, 0);
+    value = Preferences::GetInt(PrefsKeys::coins, PrefsKeys::coinsDefault) +
+            std::max(Moneyyy::MoneyPaid ? 0 : Moneyyy::Money, unpaid);
+    Moneyyy::MoneyPaid = true;
+    if (unpaid != 0) {
+        // The balance and the cleared key go into the same flush: never paid twice, never lost.
+        Preferences::SetInt(PrefsKeys::coins, value);
+        Preferences::SetInt(PrefsKeys::MoneyUnpaid, 0);
+    }
     // Shown at once; the first frame's refresh saves it.
     Show();
     setStatus(ManagerStatus::Started);
@@ -48,7 +59,7 @@ eng::Sequence CoinManager::ClearCarryOver(float wait) {
     co_await eng::WaitSeconds(wait);
     // From here a mini-game opened again counts its coins from 0.
     Moneyyy::Money = 0;
-    Picker::CoinsNumber = 0;
+    colourcircle::Picker::CoinsNumber = 0;
     Preferences::SetInt(PrefsKeys::CircleCoins, 0);
     Preferences::SetInt(PrefsKeys::MoneyCircle, 0);
 }

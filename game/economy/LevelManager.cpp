@@ -155,15 +155,18 @@ void LevelManager::AddItemRow(const Item& item) {
     if (eng::GameObject* label = row.FindChild("Text"))
         if (auto* text = label->GetComponent<eng::Text>()) text->text = item.Title;
 
-    const std::string key = KindKey(item.ID);
-    if (const eng::SpritePtr* picture = PictureFor(key)) {
-        // A kind whose picture the scene left empty keeps the template's picture.
-        eng::GameObject* imageObject = row.FindChild("Image");
-        auto* image = imageObject ? imageObject->GetComponent<eng::Image>() : nullptr;
-        if (image && *picture) image->sprite = *picture;
-    } else {
-        eng::LogInfo("Missing image for: " + key);
+    // The item's own drawing; else its kind's picture; else the template's (logged).
+    eng::GameObject* imageObject = row.FindChild("Image");
+    auto* image = imageObject ? imageObject->GetComponent<eng::Image>() : nullptr;
+    eng::SpritePtr picture = ItemPictureOf ? ItemPictureOf(item.ID) : nullptr;
+    if (!picture) {
+        const std::string key = KindKey(item.ID);
+        if (const eng::SpritePtr* kind = PictureFor(key))
+            picture = *kind;  // a kind whose picture the scene left empty keeps the template's
+        else
+            eng::LogInfo("Missing image for: " + key);
     }
+    if (image && picture) image->sprite = picture;
     _destroyOnExit.emplace_back(&row);
 }
 

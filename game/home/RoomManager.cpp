@@ -68,6 +68,7 @@ RoomManager::RoomManager() {
     Expose("goToWC", &RoomManager::goToWC);
     Expose("goToBedRoom", &RoomManager::goToBedRoom);
     Expose("goToSupermarket", &RoomManager::goToSupermarket);
+    Expose("CloseSupermarket", &RoomManager::CloseSupermarket);
     Expose("SaveLastRoom", &RoomManager::SaveLastRoom);
     Expose("LoadLastRoom", &RoomManager::LoadLastRoom);
     Expose("DestroyZEf", &RoomManager::DestroyZEf);
@@ -76,6 +77,7 @@ RoomManager::RoomManager() {
     Expose("Slip", &RoomManager::Slip);
     ExposeSequence("nePrikazujInterstital", &RoomManager::nePrikazujInterstital);
     ExposeSequence("Sacekaj", &RoomManager::Sacekaj);
+    ExposePanels();
 }
 
 // --- queries -------------------------------------------------------------------------------
@@ -276,6 +278,7 @@ void RoomManager::goToLivingRoom() {
     ShowRooms(true, false, false, false, false);
     ShowOnlyHighlight(playHighLight);
     currentArrangementCanvas = livingRoomArrangementCanvas;
+    EmptyCartAfterShopping();
     lastLoadedRoom = Rooms::LivingRoom;
     isInBedRoom_ = false;
     SaveLastRoom();
@@ -305,8 +308,7 @@ void RoomManager::goToKitchen() {
     ShowRooms(false, true, false, false, false);
     ShowOnlyHighlight(eatHighLight);
     currentArrangementCanvas = KitchenArrangementCanvas;
-    if (lastLoadedRoom == Rooms::Supermarket && Managers::FoodShelf())
-        Managers::FoodShelf()->DestroyFoodFromCart();
+    EmptyCartAfterShopping();
     if (InventoryManager* inventory = Managers::Inventory()) {
         inventory->HideFoodContainers();
         inventory->DeleteItems();
@@ -373,6 +375,7 @@ void RoomManager::goToWC() {
     ShowRooms(false, false, true, false, false);
     ShowOnlyHighlight(wcHighLight);
     currentArrangementCanvas = WCArrangementCanvas;
+    EmptyCartAfterShopping();
     lastLoadedRoom = Rooms::WC;
     isInBedRoom_ = false;
     SaveLastRoom();
@@ -415,6 +418,7 @@ void RoomManager::goToBedRoom() {
     ShowRooms(false, false, false, true, false);
     ShowOnlyHighlight(sleepHighLight);
     currentArrangementCanvas = BedRoomArrangementCanvas;
+    EmptyCartAfterShopping();
     lastLoadedRoom = Rooms::BedRoom;
     isInBedRoom_ = true;
     SaveLastRoom();
@@ -431,9 +435,21 @@ void RoomManager::goToSupermarket() {
     Show(BedRoom, false);
     Show(Kitchen, true);
     Show(Supermarket, true);
+    // The kitchen button leads back out of the shop (as its close button does).
+    SetButton(EatButton, true);
     lastLoadedRoom = Rooms::Supermarket;
     isInBedRoom_ = false;
     SaveLastRoom();
+}
+
+void RoomManager::CloseSupermarket() {
+    if (!isShown(Rooms::Supermarket)) return;
+    goToKitchen();  // shows the kitchen and empties the cart
+}
+
+void RoomManager::EmptyCartAfterShopping() {
+    if (lastLoadedRoom == Rooms::Supermarket && Managers::FoodShelf())
+        Managers::FoodShelf()->DestroyFoodFromCart();
 }
 
 // --- the last room -----------------------------------------------------------------------------

@@ -19,6 +19,7 @@ eng::SimulatedHostTable SimulatedPhoneTable(std::function<bool()> hasMicrophone)
     t.permission.query = "HasAudioRecordingPremission";
     t.permission.request = "RequestAudioRecordingPremission";
     t.permission.answer = {HostObjects::Permission, "GivePremissionToRecordAudioFromAS", ""};
+    t.notification = {"SandNotification", "Pet"};
     t.loggedMethods = {"callFlurry", "SandNotification"};
     t.quietMethods = {"Zazaved_Reklame", "ShowBanner", "HideBanner"};
     return t;

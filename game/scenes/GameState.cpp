@@ -17,12 +17,15 @@
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
 #include "game/interaction/TouchDump.h"
+#include "game/minigames/MiniGameDump.h"
+#include "game/host/HostDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/talking/TalkingDump.h"
+#include "game/scenes/BathSleepDump.h"
 
 namespace {
 template <class M>
@@ -61,6 +64,8 @@ void AddPet(nlohmann::json& out) {
 }  // namespace
 
 void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
+    DumpMiniGameState(engine, out);
+    DumpHostState(engine, out);
     // The registry's accessors outlive the home scene; report them only while it is loaded.
     if (!engine.scene().FindComponent<Managers>(true)) return;
     nlohmann::json managers = nlohmann::json::object();
@@ -86,6 +91,7 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
     DumpInventoryState(out);
+    DumpBathAndSleepState(engine.scene(), out);
     DumpCustomisationState(engine.scene(), out);
     DumpTalkingState(engine, out);
     DumpTouchState(engine, out);

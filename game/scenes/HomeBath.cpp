@@ -37,6 +37,10 @@ namespace {
 
 using namespace HomeLayout;
 
+// The foam's plane, in front of every touch area of the pet, so bubbles meet only each other, the
+// soap, the water and the drain. The soap (where bubbles are made) and the shower head move in it.
+constexpr float kFoamZ = -1.6f;
+
 // One local unit of the foam holder in world units: a new bubble (local scale 0.07) is a speck,
 // a grown one (local 6 to 12) a bead 0.18 to 0.36 units across.
 constexpr float kFoamUnit = 0.03f;
@@ -106,6 +110,7 @@ void ShowerAndSoap(eng::Scene& scene, eng::GameObject& room) {
     eng::GameObject& bubble = BubbleTemplate(scene, room);
 
     eng::GameObject& soapObject = Need(scene, "Soap");
+    soapObject.transform.localPosition.z = kFoamZ;
     // Drawn with the foam, over it, so the bar stays in sight while it is rubbed.
     soapObject.layer = WcEffectsLayer;
     if (auto* r = soapObject.GetComponent<eng::PictureRenderer>()) r->sortingOrder = 1;
@@ -122,6 +127,7 @@ void ShowerAndSoap(eng::Scene& scene, eng::GameObject& room) {
     soap.soapSphere = &bubble;
     soap.EmptySapun = &foam;
 
+    tus.transform.localPosition.z = kFoamZ;
     if (auto* c = tus.GetComponent<eng::BoxCollider>()) c->isTrigger = true;
     auto& hiss = tus.AddComponent<eng::AudioSource>();
     hiss.SetClip(BathBedSounds::Shower());
@@ -133,7 +139,7 @@ void ShowerAndSoap(eng::Scene& scene, eng::GameObject& room) {
 
     // The drain along the floor under the shower: what the water pushes off the pet ends there.
     eng::GameObject& drain = scene.CreateObject("BubbleDestroyer", &room);
-    drain.transform.localPosition = {CameraPosition.x, -4.0f, -0.5f};
+    drain.transform.localPosition = {CameraPosition.x, -4.0f, kFoamZ};
     drain.AddComponent<eng::BoxCollider>(glm::vec3(ViewWidth + 2.0f, 0.8f, 2.0f)).isTrigger = true;
     drain.AddComponent<BubbleDestroyer>();
     drain.AddComponent<Destroy>();
@@ -183,7 +189,8 @@ void Dirt(eng::Scene& scene) {
 void ToiletPokes(eng::Scene& scene) {
     Need(scene, "WcCollider").AddComponent<WcUdarac>();
     eng::GameObject& stream = Need(scene, "Pisaj");
-    stream.AddComponent<eng::BoxCollider>(glm::vec3(0.35f, 0.6f, 0.2f));
+    // In front of the pet's own toilet area, which it crosses.
+    stream.AddComponent<eng::BoxCollider>(glm::vec3(0.35f, 0.6f, 0.2f)).center = {0, 0, -0.8f};
     stream.AddComponent<pisaj>();
 }
 

@@ -94,7 +94,7 @@ void BuildItemPanel(eng::Scene& scene, eng::GameObject& canvas, ArrangementManag
     home::AddImage(star, art::IconPicturePtr("level-star")).raycastTarget = false;
     a.itemUnlockLevelText =
         &Label(scene, "itemUnlockLevelText", star, {0.5f, 0.5f}, {0, 0}, {50, 50}, "1", 20);
-    Label(scene, "unlockWord", unlock, {0, 0.5f}, {96, 0}, {80, 40}, "Level", 22, pal::InkSoft);
+    Label(scene, "unlockWord", unlock, {0, 0.5f}, {80, 0}, {66, 40}, "Level", 20, pal::InkSoft);
 
     // The buttons along the bottom: buy or use, and unlock now beside buy.
     a.buyButton = &WordButton(scene, "buyButton", panel, {0.5f, 0}, {-92, 40}, {170, 60}, "coin",
@@ -102,7 +102,7 @@ void BuildItemPanel(eng::Scene& scene, eng::GameObject& canvas, ArrangementManag
     a.selectButton = &WordButton(scene, "selectButton", panel, {0.5f, 0}, {0, 40}, {170, 60},
                                  "check", "Use", pal::Sky, managers, "SelectItem");
     a.BuyNowButton = &WordButton(scene, "BuyNowButton", panel, {0.5f, 0}, {92, 40}, {170, 60},
-                                 "lock", "Now", pal::Peach, managers, "OpenBuyNow");
+                                 "lock", "Unlock", pal::Peach, managers, "OpenBuyNow");
     a.selectButton->SetActive(false);
     a.BuyNowButton->SetActive(false);
 

@@ -15,8 +15,9 @@
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
-#include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
+#include "game/needs/LeavingReminder.h"
+#include "game/needs/NotificationManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
 #include "game/scenes/HomeTouches.h"
 
@@ -57,6 +59,9 @@ void BuildManagers(eng::Scene& scene) {
     AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
     AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
     AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    // Reminders: available to every part, and one sent when the player leaves.
+    managers.AddComponent<NotificationManager>();
+    managers.AddComponent<LeavingReminder>();
     // The room manager's sound player.
     managers.AddComponent<eng::AudioSource>();
     // Last, so that every manager beside it is awake before the registry starts them.
@@ -66,18 +71,12 @@ void BuildManagers(eng::Scene& scene) {
 // The objects that other parts and the host address by name.
 void BuildMessageReceivers(eng::Scene& scene) {
     BuildHomeTalking(scene);
-    scene.CreateObject("Konzola2d").AddComponent<MiniGames>();
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
     settings.SetPopUp = scene.FindIncludingInactive("SetPopUp");
 
-    // The advert controller is made once and then lives across scene loads.
-    if (!scene.FindIncludingInactive("Ads")) {
-        eng::GameObject& ads = scene.CreateObject("Ads");
-        ads.AddComponent<adsVanta>();
-        scene.DontDestroyOnLoad(&ads);
-    }
+    BuildAdvertController(scene);
 }
 
 }  // namespace
@@ -95,5 +94,8 @@ void BuildHomeScene(eng::Scene& scene) {
     BuildHomeCustomisation(scene);
     BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
+    BuildHomeMiniGames(scene);
+    BuildHomeActivities(scene);
     WireHome(scene);
+    BuildHomePanels(scene);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/economy/DatabaseManager.h"
+#include "game/needs/TimeStamp.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace bath_test {
@@ -35,8 +36,16 @@ class BathHome : public home_test::HomeFixture {
         });
     }
 
+    // A later run saved a moment ago, awake with every meter at 80, last shown in `room`.
     void StartIn(Rooms room) {
+        const eng::LocalDateTime now = *eng::LocalDateTime::Parse("2026-03-10T12:00:00");
+        h.engine().wallClock().Set(now, 0.0);
         SetLaterRun(static_cast<int>(room));
+        h.store().SetInt(PrefsKeys::timeOnSave, TimeStamp::SecondsOfMonth(now));
+        h.store().SetString(PrefsKeys::timeOnSaveEpoch, TimeStamp::FullText(now.ToEpochSeconds()));
+        for (const char* key :
+             {PrefsKeys::eatValue, PrefsKeys::playValue, PrefsKeys::wcValue, PrefsKeys::sleepValue})
+            h.store().SetFloat(key, 80.0f);
         StartHome();
         ASSERT_TRUE(Managers::Room()->isShown(room));
     }

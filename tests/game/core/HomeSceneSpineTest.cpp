@@ -58,7 +58,7 @@ TEST_F(HomeSceneSpine, SharedFlagsStartAtTheirInitialValues) {
     EXPECT_FALSE(AudioVisualizer::IsRecording);
     EXPECT_FALSE(adsVanta::IMA_rewardVideo);
     EXPECT_EQ(Moneyyy::Money, 0);
-    EXPECT_EQ(Picker::CoinsNumber, 0);
+    EXPECT_EQ(colourcircle::Picker::CoinsNumber, 0);
     EXPECT_FALSE(Loading::isFocus1);
 }
 
