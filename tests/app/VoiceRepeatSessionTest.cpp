@@ -102,13 +102,16 @@ class VoiceRepeat : public ::testing::Test {
     std::string speech;
 };
 
-TEST_F(VoiceRepeat, ThePetListensThenSaysTheWordsBackHigherInTheSameTime) {
-    // Listening at 3 s, talking at 8 s, idle again at 15 s.
+TEST_F(VoiceRepeat, ThePetListensThenTalks) {
+    // Listening at 3 s, talking at 8 s (each a run of its own, so each stays short).
     const Session listening = Play(dir, speech, 3.0, "listening");
     EXPECT_EQ(listening.dump["pet"]["state"], "slusa");
     EXPECT_TRUE(listening.dump["talking"]["isSpeaking"].get<bool>());
     const Session talking = Play(dir, speech, 8.0, "talking");
     EXPECT_EQ(talking.dump["pet"]["state"], "prica");
+}
+
+TEST_F(VoiceRepeat, ThePetSaysTheWordsBackHigherInTheSameTimeAndIdlesAgain) {
     const Session done = Play(dir, speech, 15.0, "done");
     const Session home = Play(dir, "", 15.0, "done-home");
     EXPECT_EQ(done.dump["pet"]["state"], "1_Idle");
@@ -144,7 +147,7 @@ TEST_F(VoiceRepeat, ThePetListensThenSaysTheWordsBackHigherInTheSameTime) {
         << pitchIn << " Hz became " << pitchOut << " Hz";
 }
 
-TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleAndTheNextWaitsForTheHitPause) {
+TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleWithNoPlayback) {
     // The tap at 2 s ends the listening: nothing is played back; the sentence is still going on,
     // but no cycle starts again until the hit pause is over at 7 s.
     const Session tapped = Play(dir, speech, 12.0, "tapped", "at 2.0 tap headCollider\n");
@@ -158,7 +161,9 @@ TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleAndTheNextWaitsForTheHitPa
     // Only the tap's own reaction sounds; no voice plays back after the listening's end.
     const pettest::VoicedSpan late = pettest::FindVoice(out, 44100, 6.0);
     EXPECT_DOUBLE_EQ(late.length(), 0.0) << late.start << ".." << late.end;
+}
 
+TEST_F(VoiceRepeat, AfterAHeadTapTheNextCycleWaitsForTheHitPause) {
     // Speech that goes on past the pause starts the next cycle when the pause is over, not
     // before (the tap at 2 s holds the repeat off until 7 s).
     const std::string longer = MakeSpeech(dir, 2);
