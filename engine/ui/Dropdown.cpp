@@ -61,7 +61,7 @@ void Dropdown::RefreshShownValue() {
     GameObject* o = caption_.get();
     Text* t = o ? o->GetComponent<Text>() : nullptr;
     if (!t) return;
-    t->text = options_.empty() ? std::string() : options_[static_cast<std::size_t>(value_)];
+    t->text = options_.empty() ? placeholder : options_[static_cast<std::size_t>(value_)];
 }
 
 void Dropdown::OnUiPointerClick(const PointerEvent&) {

@@ -16,6 +16,8 @@ class Dropdown : public ComponentOf<Dropdown, Selectable> {
   public:
     UiEvent<int> onValueChanged;
     float itemHeight = 80.0f;  // canvas units
+    // The caption while there are no options (a list of devices that is empty, say).
+    std::string placeholder;
 
     const std::vector<std::string>& options() const { return options_; }
     void SetOptions(std::vector<std::string> options);

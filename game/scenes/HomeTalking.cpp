@@ -38,7 +38,8 @@ using home::UiBox;
 // The pet's voice is the player's raised by a fifth: clearly higher, still clear words.
 constexpr float kPetVoicePitch = 1.5f;
 constexpr int kBars = 12;
-constexpr float kMaxBarHeight = 56.0f;
+constexpr float kBarPitch = 5.0f;  // canvas units from one bar to the next
+constexpr float kMaxBarHeight = 26.0f;
 // The monitor's source plays the live microphone into this group, which is silent.
 constexpr const char* kMonitorGroup = "MicMonitor";
 
@@ -118,6 +119,7 @@ OptionsParts OptionsPanel(eng::Scene& scene, eng::GameObject& canvas) {
     caption.raycastTarget = false;
     auto& dropdown = box.AddComponent<eng::Dropdown>();
     dropdown.itemHeight = 56.0f;
+    dropdown.placeholder = "No microphone found";
     dropdown.SetCaptionText(&caption.gameObject());
 
     Label(scene, "SensitivityLabel", &panel, {0, -166}, {400, 36}, "Bars", 24);
@@ -138,16 +140,16 @@ OptionsParts OptionsPanel(eng::Scene& scene, eng::GameObject& canvas) {
     return {&panel, &dropdown, &sensitivity, &threshold, &checkIcon, &check};
 }
 
-// The level bars, left of the microphone icon; they hide with it.
+// The level bars along the foot of the microphone icon, like a meter on the microphone itself;
+// they hide with it.
 std::vector<eng::ObjectRef> Bars(eng::Scene& scene, eng::GameObject& micIcon) {
-    // A soft plate behind the bars, so they read as a level meter over whatever is behind.
-    eng::GameObject& strip = UiBox(scene, "MicBars", &micIcon, {0, 0}, {1, 0}, {-4, 2},
-                                   {kBars * 7.0f + 6.0f, kMaxBarHeight + 6.0f});
-    home::AddImage(strip, nullptr, pal::Cream.WithAlpha(0.8f)).raycastTarget = false;
+    eng::GameObject& strip = UiBox(scene, "MicBars", &micIcon, {0.5f, 0}, {0.5f, 0}, {0, 2},
+                                   {kBars * kBarPitch, kMaxBarHeight});
     std::vector<eng::ObjectRef> bars;
     for (int k = 0; k < kBars; ++k) {
-        eng::GameObject& bar = UiBox(scene, "MicBar" + std::to_string(k), &strip, {0, 0}, {0.5f, 0},
-                                     {6.5f + 7.0f * static_cast<float>(k), 3}, {5, 1});
+        eng::GameObject& bar =
+            UiBox(scene, "MicBar" + std::to_string(k), &strip, {0, 0}, {0.5f, 0},
+                  {kBarPitch * (static_cast<float>(k) + 0.5f), 0}, {kBarPitch - 1.0f, 1});
         home::AddImage(bar, nullptr, pal::Teal).raycastTarget = false;
         bars.emplace_back(&bar);
     }
@@ -186,11 +188,11 @@ void BuildHomeTalking(eng::Scene& scene) {
     sound.isSoundOn = &IconToggle(scene, soundIcon, "sound-off");
     sound.isSoundOn->onValueChanged.AddOperation(&micC, "ToogleSound");
 
-    // The options panel, opened from a small button on the microphone icon.
+    // The options panel, opened from a small gear at the microphone icon's top corner.
     OptionsParts parts = OptionsPanel(scene, canvas);
     eng::Button& open =
         home::IconButton(scene, "MicOptionsButton", &micIcon, art::IconPicturePtr("settings"),
-                         {0, 0}, {10, 10}, {34, 34});
+                         {0, 1}, {8, -8}, {30, 30});
     eng::GameObject& optionsObject = scene.CreateObject("MicOptions");
     OptionsController& options = optionsObject.AddComponent<OptionsController>();
     options.microphone = parts.dropdown;

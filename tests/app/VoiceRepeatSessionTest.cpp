@@ -52,6 +52,8 @@ Session Play(const TempDir& dir, const std::string& mic, double seconds, const s
                                      std::to_string(seconds),
                                      "--host",
                                      host,
+                                     "--now",
+                                     "2026-12-20T10:00:00",
                                      "--data-dir",
                                      (dir / (name + "-data")).string(),
                                      "--audio-out",
@@ -79,6 +81,17 @@ std::vector<float> Left(const eng::ClipPtr& clip) {
     return pettest::Channel({clip->data().begin(), clip->data().end()}, clip->channels(), 0);
 }
 
+// What the pet's voice added to the speakers: the run less the same run without a microphone.
+// Headless runs are deterministic, so the home's own sounds (its tunes, the touches' sounds)
+// cancel out sample for sample.
+std::vector<float> VoiceHeard(const Session& withVoice, const Session& without) {
+    std::vector<float> a = Left(withVoice.heard);
+    const std::vector<float> b = Left(without.heard);
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        a[i] -= b[i];
+    return a;
+}
+
 class VoiceRepeat : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -89,14 +102,18 @@ class VoiceRepeat : public ::testing::Test {
     std::string speech;
 };
 
-TEST_F(VoiceRepeat, ThePetListensThenSaysTheWordsBackHigherInTheSameTime) {
-    // Listening at 3 s, talking at 8 s, idle again at 15 s.
+TEST_F(VoiceRepeat, ThePetListensThenTalks) {
+    // Listening at 3 s, talking at 8 s (each a run of its own, so each stays short).
     const Session listening = Play(dir, speech, 3.0, "listening");
     EXPECT_EQ(listening.dump["pet"]["state"], "slusa");
     EXPECT_TRUE(listening.dump["talking"]["isSpeaking"].get<bool>());
     const Session talking = Play(dir, speech, 8.0, "talking");
     EXPECT_EQ(talking.dump["pet"]["state"], "prica");
+}
+
+TEST_F(VoiceRepeat, ThePetSaysTheWordsBackHigherInTheSameTimeAndIdlesAgain) {
     const Session done = Play(dir, speech, 15.0, "done");
+    const Session home = Play(dir, "", 15.0, "done-home");
     EXPECT_EQ(done.dump["pet"]["state"], "1_Idle");
     EXPECT_EQ(done.dump["talking"]["cyclesStarted"], 1);
     EXPECT_EQ(done.dump["talking"]["cyclesPlayed"], 1);
@@ -105,10 +122,12 @@ TEST_F(VoiceRepeat, ThePetListensThenSaysTheWordsBackHigherInTheSameTime) {
 
     // The speakers: silent while the pet listens, then the words.
     ASSERT_NE(done.heard, nullptr);
+    ASSERT_NE(home.heard, nullptr);
     EXPECT_EQ(done.heard->frequency(), 44100);
-    const std::vector<float> out = Left(done.heard);
+    const std::vector<float> out = VoiceHeard(done, home);
+    // (In its first half second the home greets the pet, which the listening cuts short.)
     const pettest::VoicedSpan before = pettest::FindVoice(
-        std::vector<float>(out.begin(), out.begin() + static_cast<long>(5.5 * 44100)), 44100);
+        std::vector<float>(out.begin(), out.begin() + static_cast<long>(5.5 * 44100)), 44100, 1.0);
     EXPECT_DOUBLE_EQ(before.length(), 0.0) << "something sounded during the listening";
     const pettest::VoicedSpan said = pettest::FindVoice(out, 44100, 5.5);
     EXPECT_GT(said.start, kListening) << said.start;
@@ -128,19 +147,23 @@ TEST_F(VoiceRepeat, ThePetListensThenSaysTheWordsBackHigherInTheSameTime) {
         << pitchIn << " Hz became " << pitchOut << " Hz";
 }
 
-TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleAndTheNextWaitsForTheHitPause) {
+TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleWithNoPlayback) {
     // The tap at 2 s ends the listening: nothing is played back; the sentence is still going on,
     // but no cycle starts again until the hit pause is over at 7 s.
     const Session tapped = Play(dir, speech, 12.0, "tapped", "at 2.0 tap headCollider\n");
+    const Session tappedHome = Play(dir, "", 12.0, "tapped-home", "at 2.0 tap headCollider\n");
     EXPECT_EQ(tapped.dump["talking"]["cyclesPlayed"], 0);
     EXPECT_EQ(tapped.dump["talking"]["cyclesStarted"], 1);
     EXPECT_FALSE(tapped.dump["talking"]["udarac"].get<bool>());
     ASSERT_NE(tapped.heard, nullptr);
-    const std::vector<float> out = Left(tapped.heard);
+    ASSERT_NE(tappedHome.heard, nullptr);
+    const std::vector<float> out = VoiceHeard(tapped, tappedHome);
     // Only the tap's own reaction sounds; no voice plays back after the listening's end.
     const pettest::VoicedSpan late = pettest::FindVoice(out, 44100, 6.0);
     EXPECT_DOUBLE_EQ(late.length(), 0.0) << late.start << ".." << late.end;
+}
 
+TEST_F(VoiceRepeat, AfterAHeadTapTheNextCycleWaitsForTheHitPause) {
     // Speech that goes on past the pause starts the next cycle when the pause is over, not
     // before (the tap at 2 s holds the repeat off until 7 s).
     const std::string longer = MakeSpeech(dir, 2);
@@ -155,17 +178,19 @@ TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleAndTheNextWaitsForTheHitPa
 
 TEST_F(VoiceRepeat, ARoomChangeDuringThePlaybackSilencesItAndThePetIdles) {
     const Session moved = Play(dir, speech, 10.0, "moved", "at 7.5 tap EatButton\n");
+    const Session movedHome = Play(dir, "", 10.0, "moved-home", "at 7.5 tap EatButton\n");
     EXPECT_EQ(moved.dump["room"], 1);
     EXPECT_EQ(moved.dump["pet"]["state"], "1_Idle");
     EXPECT_FALSE(moved.dump["talking"]["isSpeaking"].get<bool>());
     EXPECT_EQ(moved.dump["talking"]["cyclesPlayed"], 1);
     ASSERT_NE(moved.heard, nullptr);
-    const std::vector<float> out = Left(moved.heard);
+    ASSERT_NE(movedHome.heard, nullptr);
+    const std::vector<float> out = VoiceHeard(moved, movedHome);
     const pettest::VoicedSpan said = pettest::FindVoice(out, 44100, 5.5);
     EXPECT_GT(said.start, kListening);
-    // The words stop at the switch (its own room-change sound is short and soft).
-    const pettest::VoicedSpan after = pettest::FindVoice(out, 44100, 8.0, 0.05);
-    EXPECT_LT(after.length(), 0.5) << after.start << ".." << after.end;
+    // The words stop at the switch.
+    const pettest::VoicedSpan after = pettest::FindVoice(out, 44100, 7.6, 0.05);
+    EXPECT_DOUBLE_EQ(after.length(), 0.0) << after.start << ".." << after.end;
 }
 
 // On the simulated phone the permission is asked 6 s after the start, in its dialog, which a

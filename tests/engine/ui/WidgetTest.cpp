@@ -138,7 +138,9 @@ TEST_F(WidgetTest, DropdownOpensAListAndChoosingSetsTheValue) {
     auto& d = o.AddComponent<eng::Dropdown>();
     eng::GameObject& caption = Box("Label", {200, 40}, {400, 80}, &o, false);
     caption.AddComponent<eng::Text>();
+    d.placeholder = "No microphone";
     d.SetCaptionText(&caption);
+    EXPECT_EQ(caption.GetComponent<eng::Text>()->text, "No microphone");  // no options yet
     d.SetOptions({"Default", "USB Mic", "Headset"});
     EXPECT_EQ(caption.GetComponent<eng::Text>()->text, "Default");
     std::vector<int> heard;

@@ -141,6 +141,28 @@ TEST_F(Touches, HoldingTheBellyDoesNothingForAThirdOfASecondThenSwingsAndCheers)
     EXPECT_EQ(belly.Brojac, 0);
 }
 
+TEST_F(Touches, WaithCountsAFrameOfRubbingAfterItsWait) {
+    Rested();
+    Play& belly = On<Play>("playCollider");
+    PlayManager& happiness = *Managers::Player()->play;
+    happiness.StopAllSequences();
+    happiness.incValueCoroutineIsRunning = false;
+    const float before = happiness.value;
+    belly.StartSequence(belly.Waith(0.5f));
+    h.Seconds(0.4);
+    EXPECT_EQ(petState(), "1_Idle");
+    h.Seconds(0.2);
+    EXPECT_EQ(petState(), "12_2_Njise");
+    EXPECT_GT(belly._cnt, 0.0f);
+    h.Seconds(1.0);
+    EXPECT_GT(happiness.value, before);
+    // In the state "bdsf" it does nothing.
+    Managers::Player()->anim->Play("bdsf");
+    belly.StartSequence(belly.Waith(0.1f));
+    h.Seconds(0.2);
+    EXPECT_EQ(petState(), "bdsf");
+}
+
 TEST_F(Touches, PokesCycleTheirVariantsOneTwoZero) {
     Rested();
     Play& belly = On<Play>("playCollider");
