@@ -19,6 +19,7 @@
 #include "game/art/IconArt.h"
 #include "game/art/Palette.h"
 #include "game/host/HostObjects.h"
+#include "game/interaction/Xylophone.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeTouches.h"
@@ -220,6 +221,7 @@ void BuildHomeTalking(eng::Scene& scene) {
     bars.audioSpectrumObjects = Bars(scene, micIcon);
     bars.sensitivitySlider = parts.sensitivity;
     bars.maxBarHeight = kMaxBarHeight;
+    AudioVisualizer::musicModeOpen = [] { return Xylophone::IsOpenXyl; };
 
     // The recording permission governs the microphone controls.
     eng::GameObject& permission = scene.CreateObject(HostObjects::Permission);

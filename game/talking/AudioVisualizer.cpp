@@ -8,7 +8,6 @@
 #include "game/customisation/ArrangementManager.h"
 #include "game/customisation/WardrobeMenager.h"
 #include "game/home/RoomManager.h"
-#include "game/interaction/Xylophone.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
@@ -44,7 +43,7 @@ bool AudioVisualizer::MayStartRepeat() {
     if (!r || Shown(r->MiniGamePanel) || Shown(r->Supermarket) || Shown(r->BedRoom) ||
         Shown(r->Settingspanel) || !Shown(r->HudCanvas))
         return false;
-    if (Xylophone::IsOpenXyl) return false;
+    if (musicModeOpen && musicModeOpen()) return false;
     if (Managers::Arrangement() && Managers::Arrangement()->isActiveArrangment) return false;
     if (Managers::Wardrobe() && Managers::Wardrobe()->isActiveWarderobe) return false;
     return !p->wc->incValueCoroutineIsRunning;

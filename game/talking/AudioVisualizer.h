@@ -21,6 +21,10 @@ class AudioVisualizer : public eng::Component<AudioVisualizer> {
     // The voice repeat is asked to start now.
     static inline bool IsRecording = false;
 
+    // Scene value: tells whether the music mode is open (the voice repeat waits while it is);
+    // none in a home without one. Set by the scene so that the talking needs no activity header.
+    static inline bool (*musicModeOpen)() = nullptr;
+
     static constexpr float kLoud = 0.7f;
     static constexpr int kLoudFrames = 4;  // more than this many in a row
 
