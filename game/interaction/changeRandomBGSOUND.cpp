@@ -1,6 +1,8 @@
 #include "game/interaction/changeRandomBGSOUND.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Microphone.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/fx/SeededRandom.h"
@@ -17,6 +19,10 @@ int changeRandomBGSOUND::PickIndex(std::size_t count, float u) {
 }
 
 void changeRandomBGSOUND::Start() {
+    // A pet that can hear would hear the music from the speaker and say it back: the tunes
+    // play only where there is no microphone.
+    if (const auto* mic = engine().GetSubsystem<eng::Microphone>())
+        if (!mic->devices().empty()) return;
     auto* source = gameObject().GetComponent<eng::AudioSource>();
     eng::SeededRandom random(seed++);
     const int i = PickIndex(bgMusics.size(), random.Next01());

@@ -1,6 +1,6 @@
 #pragma once
 // The home's background music: when the object starts, one of its tunes, drawn at random, plays
-// on the object's audio source.
+// on the object's audio source (only where there is no microphone: the pet would repeat it).
 #include <cstdint>
 #include <vector>
 

@@ -92,7 +92,7 @@ void BuildGym(eng::Scene& scene, eng::GameObject& room) {
     GymWorkOut& workout = gym.AddComponent<GymWorkOut>();
 
     eng::GameObject& treadmill = Thing(scene, "TrakaIcon", &room, art::TreadmillPicture(),
-                                       {0.95f, 0.95f}, {-4.25f, -0.3f, FurnitureZ - 0.5f});
+                                       {0.95f, 0.95f}, {-4.25f, -0.3f, FurnitureZ - 1.5f});
     Pressable(treadmill, {0.95f, 0.95f}, gym, "Run");
     eng::GameObject& weights = Thing(scene, "TegIcon", &room, art::DumbbellPicture(), {0.8f, 0.8f},
                                      {-4.25f, -1.35f, FurnitureZ - 0.5f});
@@ -139,9 +139,10 @@ void BuildStage(eng::Scene& scene, eng::GameObject& room) {
     eng::GameObject& stage = scene.CreateObject("Stage");
     PlayGuitar& show = stage.AddComponent<PlayGuitar>();
 
-    eng::GameObject& icon = Thing(scene, "GuitarIcon", &room, art::GuitarPicture(), {0.9f, 0.9f},
-                                  {-0.4f, -3.05f, FurnitureZ - 0.5f});
-    Pressable(icon, {0.9f, 0.9f}, stage, "ZavesaDrop");
+    // Leaning on the wall right of the plant.
+    eng::GameObject& icon = Thing(scene, "GuitarIcon", &room, art::GuitarPicture(), {0.8f, 0.8f},
+                                  {0.33f, -1.45f, FurnitureZ - 1.5f});
+    Pressable(icon, {0.8f, 0.8f}, stage, "ZavesaDrop");
 
     eng::GameObject& guitar = Thing(scene, "GitaraObjekat", &stage, art::GuitarPicture(),
                                     {1.5f, 1.5f}, {-2.0f, -2.0f, PetZ - 0.4f});

@@ -47,12 +47,13 @@ constexpr Launcher kLaunchers[] = {
 };
 
 void BuildConsole(eng::Scene& scene) {
-    // In the living room, on the carpet beside the pet.
+    // In the living room, on the floor at the right end of the carpet, in front of the
+    // furniture (so a piece of furniture never takes its taps).
     eng::GameObject* room = scene.FindIncludingInactive("livingRoom");
     eng::GameObject& console =
-        home::WorldPicture(scene, "ConsoleTv", room, art::ConsolePicture(), {1.0f, 1.0f},
-                           {-4.1f, -2.75f, HomeLayout::RugZ - 0.5f});
-    console.AddComponent<eng::BoxCollider>(glm::vec3(1.0f, 1.0f, 0.3f));
+        home::WorldPicture(scene, "ConsoleTv", room, art::ConsolePicture(), {0.9f, 0.9f},
+                           {-0.45f, -3.05f, HomeLayout::FurnitureZ - 1.5f});
+    console.AddComponent<eng::BoxCollider>(glm::vec3(0.9f, 0.9f, 0.3f));
     console.AddComponent<ConsoleTap>();
 }
 

@@ -11,6 +11,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/ScriptedMicrophone.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/Rigidbody.h"
@@ -240,6 +242,12 @@ TEST_F(Activities, TheVideoCheckStopsForTheMusicAndStartsAfreshWhenItCloses) {
     EXPECT_EQ(CallsOf("ImaLiVideoReward"), 0);
     h.Seconds(1.0);
     EXPECT_EQ(CallsOf("ImaLiVideoReward"), 1);
+}
+
+TEST_F(Activities, NoBackgroundMusicWhereThePetCanHearIt) {
+    h.engine().AddSubsystem<eng::Microphone>(std::make_unique<eng::ScriptedMicrophone>());
+    StartHome();
+    EXPECT_FALSE(h.Get<eng::AudioSource>("BGMusic")->isPlaying());
 }
 
 // The strongest period of a stretch of samples, by autocorrelation, as a frequency.
