@@ -4,8 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
-#include "game/core/Managers.h"
-#include "game/home/RoomManager.h"
 #include "game/host/HostObjects.h"
 #include "game/host/adsVanta.h"
 #include "game/host/zainter.h"
@@ -47,5 +45,6 @@ void zainter::ZaKlike() {
 
 void zainter::CloseInterstitial() {
     ZaKlike();
-    if (RoomManager* room = Managers::Room()) room->CloseInterStitial();
+    // The room manager, on the home scene's managers object, closes the panel.
+    scene().SendMessage("Managers", "CloseInterStitial");
 }

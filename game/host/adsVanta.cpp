@@ -65,6 +65,7 @@ adsVanta::adsVanta() {
     Expose("IzAS_statusRewardVideo", &adsVanta::IzAS_statusRewardVideo);
     Expose("IzAS_OdgledaoVideo", &adsVanta::IzAS_OdgledaoVideo);
     Expose("ImaLiVideoReward", &adsVanta::ImaLiVideoReward);
+    Expose("TrebaDaUgasi", &adsVanta::StopCheckForMusic);
     Expose("ReklamaHapiness", &adsVanta::ReklamaHapiness);
     Expose("ReklamaEat", &adsVanta::ReklamaEat);
     Expose("ReklamaWc", &adsVanta::ReklamaWc);

@@ -34,6 +34,8 @@ class adsVanta : public eng::Component<adsVanta> {
     static void ShowRewardVide0();
     // Stops the video check (the music mode opens); it starts again when the music mode closes.
     static void TrebaDaUgasi();
+    // The same, by name on the object "Ads" (the music mode sends it).
+    void StopCheckForMusic() { TrebaDaUgasi(); }
 
     // Asks the host whether a rewarded video is ready.
     void ImaLiVideoReward();

@@ -16,9 +16,9 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
-#include "game/minigames/MiniGameDump.h"
-#include "game/host/HostDump.h"
 #include "game/interaction/TouchDump.h"
+#include "game/minigames/MiniGameDump.h"
+#include "game/scenes/HostDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
@@ -26,6 +26,7 @@
 #include "game/needs/WCManager.h"
 #include "game/scenes/BathSleepDump.h"
 #include "game/talking/TalkingDump.h"
+#include "game/scenes/NeedBubbleDump.h"
 
 namespace {
 template <class M>
@@ -92,6 +93,7 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     }
     DumpInventoryState(out);
     DumpBathAndSleepState(engine.scene(), out);
+    DumpNeedBubble(engine, out);
     DumpCustomisationState(engine.scene(), out);
     DumpTalkingState(engine, out);
     DumpTouchState(engine, out);

@@ -26,12 +26,6 @@ namespace {
 namespace pal = art::pal;
 using home::UiBox;
 
-eng::GameObject& Need(eng::Scene& scene, const char* name) {
-    eng::GameObject* o = scene.FindIncludingInactive(name);
-    if (!o) throw std::logic_error(std::string("home scene: no object named \"") + name + "\"");
-    return *o;
-}
-
 void GiftPanel(eng::Scene& scene) {
     eng::GameObject& canvas = eng::CreateCanvas(scene, "GiftCanvas", {540.0f, 960.0f});
     canvas.GetComponent<eng::Canvas>()->sortingOrder = 20;
@@ -53,7 +47,7 @@ void GiftPanel(eng::Scene& scene) {
     panel.SetActive(false);
 
     // The gift icon carries the panel's component; the icon's tap opens it.
-    eng::GameObject& icon = Need(scene, "Gift");
+    eng::GameObject& icon = home::NeedObject(scene, "Gift");
     Gift& gift = icon.AddComponent<Gift>();
     gift.Gift1 = &panel;
     icon.GetComponent<eng::Button>()->onClick.AddOperation(&icon, "Press");
@@ -63,16 +57,20 @@ void GiftPanel(eng::Scene& scene) {
 
 // The panels' cards fill their whole rectangle.
 void StretchCard(eng::Scene& scene, const char* panel) {
-    if (eng::Image* card = Need(scene, panel).GetComponent<eng::Image>())
+    if (eng::Image* card = home::NeedObject(scene, panel).GetComponent<eng::Image>())
         card->preserveAspect = false;
 }
 
 void QuitButtons(eng::Scene& scene) {
     StretchCard(scene, "QuitPanel");
     StretchCard(scene, "SetPopUp");
-    eng::GameObject& managers = Need(scene, "Managers");
-    Need(scene, "QuitYes").GetComponent<eng::Button>()->onClick.AddOperation(&managers, "Quit");
-    Need(scene, "QuitNo").GetComponent<eng::Button>()->onClick.AddOperation(&managers, "NoQuit");
+    eng::GameObject& managers = home::NeedObject(scene, "Managers");
+    home::NeedObject(scene, "QuitYes")
+        .GetComponent<eng::Button>()
+        ->onClick.AddOperation(&managers, "Quit");
+    home::NeedObject(scene, "QuitNo")
+        .GetComponent<eng::Button>()
+        ->onClick.AddOperation(&managers, "NoQuit");
 }
 
 // A labelled button of the settings popup: icon on the left, words on the right.
@@ -93,8 +91,8 @@ eng::Button& SettingsRow(eng::Scene& scene, eng::GameObject& popup, const char* 
 }
 
 void SettingsPopup(eng::Scene& scene) {
-    eng::GameObject& popup = Need(scene, "SetPopUp");
-    eng::GameObject& gameManagers = Need(scene, "GameManagers");
+    eng::GameObject& popup = home::NeedObject(scene, "SetPopUp");
+    eng::GameObject& gameManagers = home::NeedObject(scene, "GameManagers");
     Settings1& settings = *gameManagers.GetComponent<Settings1>();
     const SettingsLinks links = ReadSettingsLinks();
     settings.privacyAddress = links.privacy;
@@ -116,7 +114,7 @@ void SettingsPopup(eng::Scene& scene) {
         UiBox(scene, "isSoundOnText", &sound, {0, 0.5f}, {0, 0.5f}, {84, 0}, {266, 60}), "Sound",
         26, pal::Ink);
     label.alignment = eng::TextAnchor::MiddleLeft;
-    eng::GameObject& mic = Need(scene, "MIC");
+    eng::GameObject& mic = home::NeedObject(scene, "MIC");
     for (eng::Behaviour* b : mic.GetComponents<eng::Behaviour>())
         if (b->HasOperation("ToogleSound")) {
             toggle.onValueChanged.AddOperation(&mic, "ToogleSound");
@@ -131,10 +129,10 @@ void SettingsPopup(eng::Scene& scene) {
                      {0, 64}, {90, 90})
         .onClick.AddOperation(&gameManagers, "QuitSettings");
     // The display's settings icon opens the popup, and the promotion icon the promotion panel.
-    Need(scene, "Settings")
+    home::NeedObject(scene, "Settings")
         .GetComponent<eng::Button>()
         ->onClick.AddOperation(&gameManagers, "OpenSet");
-    Need(scene, "MarketingIcon")
+    home::NeedObject(scene, "MarketingIcon")
         .GetComponent<eng::Button>()
         ->onClick.AddOperation(&gameManagers, "OpenInterStitial");
 }
@@ -150,7 +148,9 @@ void AnalyticsButtons(eng::Scene& scene) {
                                                            {"WcButton", "ReklamaWc"},
                                                            {"SleepButton", "ReklamaSleep"}};
     for (const auto& [button, report] : buttons)
-        Need(scene, button).GetComponent<eng::Button>()->onClick.AddOperation(ads, report);
+        home::NeedObject(scene, button)
+            .GetComponent<eng::Button>()
+            ->onClick.AddOperation(ads, report);
 }
 
 void BuildHomePanels(eng::Scene& scene) {

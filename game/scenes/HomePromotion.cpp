@@ -50,12 +50,6 @@ constexpr std::array<Promotion, 4> kPromotions = {{
 constexpr glm::vec2 kView{540.0f, 560.0f};
 constexpr glm::vec2 kCard{440.0f, 540.0f};
 
-eng::GameObject& Need(eng::Scene& scene, const char* name) {
-    eng::GameObject* o = scene.FindIncludingInactive(name);
-    if (!o) throw std::logic_error(std::string("home scene: no object named \"") + name + "\"");
-    return *o;
-}
-
 eng::SpritePtr Dot(const char* name, eng::Color fill, float radius) {
     return eng::Sprite::FromPicture(
         eng::MakePicture(name, {2 * radius + 4, 2 * radius + 4}, [fill, radius](eng::Painter& p) {
@@ -85,7 +79,7 @@ void Page(eng::Scene& scene, eng::GameObject& content, int index, const Promotio
 }  // namespace
 
 void BuildPromotionPanel(eng::Scene& scene) {
-    eng::GameObject& panel = Need(scene, "InterStitial");
+    eng::GameObject& panel = home::NeedObject(scene, "InterStitial");
     InterStitial& silence = panel.AddComponent<InterStitial>();
     silence.mixer = scene.engine().GetSubsystem<eng::AudioMixer>();
 
@@ -137,10 +131,10 @@ void BuildPromotionPanel(eng::Scene& scene) {
                           {-70, 150}, {90, 90});
 
     // The promotion icon shows the first featured game; the settings map its picture to a page.
-    eng::GameObject& icon = Need(scene, "MarketingIcon");
+    eng::GameObject& icon = home::NeedObject(scene, "MarketingIcon");
     if (eng::Image* image = icon.GetComponent<eng::Image>())
         image->sprite = eng::Sprite::FromPicture(art::PromoPicturePtr(kPromotions[0].picture));
-    Settings1& settings = *Need(scene, "GameManagers").GetComponent<Settings1>();
+    Settings1& settings = *home::NeedObject(scene, "GameManagers").GetComponent<Settings1>();
     for (int i = 0; i < 4; ++i)
         settings.iconPages.emplace_back(kPromotions[static_cast<std::size_t>(i)].picture, i + 1);
 }

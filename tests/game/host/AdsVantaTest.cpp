@@ -62,6 +62,20 @@ TEST_F(Ads, TheMusicModeStopsTheCheckAndClosingItStartsTheCheckAgain) {
     EXPECT_EQ(CallsOf("ImaLiVideoReward"), 1);
 }
 
+TEST_F(Ads, AfterOneXylophoneSessionTheGiftIconComesBack) {
+    SetLaterRun(0);
+    StartHome();
+    host->AnswerOn("ImaLiVideoReward", {"Ads", "IzAS_statusRewardVideo", ""});
+    h.scene().SendMessage("Xylophone", "GoXyl");
+    h.Seconds(1.0);
+    ASSERT_TRUE(Xylophone::IsOpenXyl);
+    EXPECT_FALSE(ads().videoCheckRunning());
+    h.scene().SendMessage("Xylophone", "Quit");
+    h.Seconds(16.0);
+    EXPECT_TRUE(ads().videoCheckRunning());
+    EXPECT_TRUE(Shown("Gift"));
+}
+
 TEST_F(Ads, EachWatchedVideoPaysAHundredCoinsIntoTheStore) {
     StartHome();
     const int before = Managers::Coin()->value;

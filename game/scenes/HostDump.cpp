@@ -1,4 +1,4 @@
-#include "game/host/HostDump.h"
+#include "game/scenes/HostDump.h"
 
 #include <nlohmann/json.hpp>
 
