@@ -51,13 +51,21 @@ for attempt in 1 2; do
     echo "window icon check: try $attempt did not reach $DISPLAY ($(grep -m1 'driver' "$work/err"))" >&2
 done
 [ -n "$win" ] || { cat "$work/err"; fail "no window titled Pet appeared"; }
-# The icon is set just after the window appears.
+# The icon is set just after the window appears, and SDL may replace its first window with
+# another (a renderer wanting another visual): read from whichever window titled Pet has one.
+got=""
 for _ in $(seq 1 100); do
-    xprop -id "$win" -notype 32c _NET_WM_ICON >"$work/prop" 2>&1 || true
-    grep -q "=" "$work/prop" && break
+    for w in $(xdotool search --name "^Pet$" 2>/dev/null || true); do
+        xprop -id "$w" -notype 32c _NET_WM_ICON >"$work/prop" 2>/dev/null || continue
+        grep -q "=" "$work/prop" || continue
+        xprop -id "$w" WM_CLASS >"$work/class" 2>/dev/null || continue
+        got=$w
+        break
+    done
+    [ -n "$got" ] && break
     sleep 0.05
 done
-xprop -id "$win" WM_CLASS >"$work/class"
+[ -n "$got" ] || { cat "$work/err"; fail "no window titled Pet ever had an icon"; }
 kill "$pid"
 wait "$pid" || true
 pid=""
