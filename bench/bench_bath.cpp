@@ -2,7 +2,8 @@
 // player holds the shower head, so every frame steps the 3D world with the bubbles and the water's
 // trigger, pushes and shrinks every bubble at each rinse tick, melts those in the water and draws
 // the whole 540x960 frame. Each iteration is one whole frame (the game's step and its drawing);
-// bubbles the water took are made again between frames, untimed, so the count stays at 500.
+// bubbles the water took are made again between frames, untimed, so the count stays where it was
+// (500 asked for is the soap's cap of live bubbles).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ double Quantile(std::vector<double> v, double q) {
 
 class Bath {
   public:
-    explicit Bath(int bubbles) : target_(bubbles) {
+    explicit Bath(int bubbles) : target_(std::min(bubbles, static_cast<int>(Soap::kMaxBubbles))) {
         DatabaseManager::catalogPath = std::string(PET_SOURCE_DIR) + "/data/Items.json";
         eng::Engine& e = h.engine();
         e.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
@@ -77,15 +78,18 @@ class Bath {
         h.Frames(1);
     }
 
-    // One frame: the wiggle, the game's step and the drawing.
-    void Frame(eng::platform::FrameRenderer& frame) {
+    // One frame: the wiggle, the game's step and the drawing; returns the step's share in ms.
+    double Frame(eng::platform::FrameRenderer& frame) {
         ++frames_;
         const glm::vec3 above =
             pet_->transform.GetPosition() +
             glm::vec3(0.3f * static_cast<float>(frames_ % 20) / 20.0f, 5.5f, 0.0f);
         input_->MovePointer(Screen(above));
+        const auto start = std::chrono::steady_clock::now();
         h.Frames(1);
+        const auto stepped = std::chrono::steady_clock::now();
         frame.Render(h.engine(), 540, 960);
+        return std::chrono::duration<double, std::milli>(stepped - start).count();
     }
 
     // Makes bubbles over the pet's body until there are `target_`.
@@ -99,7 +103,7 @@ class Bath {
             b->transform.localScale = glm::vec3(random_.Range(6.0f, 11.0f));
         }
     }
-    int Live() const { return static_cast<int>(bath::Bubbles(h.scene()).size()); }
+    int Live() { return static_cast<int>(bath::Bubbles(h.scene()).size()); }
 
   private:
     glm::vec2 Screen(glm::vec3 world) const {
@@ -124,12 +128,12 @@ void BM_BathFrame(benchmark::State& state) {
         bath.Frame(frame);
         bath.TopUp();
     }
-    std::vector<double> ms;
+    std::vector<double> ms, step;
     double live = 0.0;
     for (auto _ : state) {
         live += bath.Live();
         const auto start = std::chrono::steady_clock::now();
-        bath.Frame(frame);
+        step.push_back(bath.Frame(frame));
         const auto end = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         state.PauseTiming();
@@ -138,8 +142,10 @@ void BM_BathFrame(benchmark::State& state) {
     }
     state.counters["median_ms"] = Quantile(ms, 0.5);
     state.counters["p99_ms"] = Quantile(ms, 0.99);
+    state.counters["step_median_ms"] = Quantile(step, 0.5);
     state.counters["bubbles"] = live / static_cast<double>(ms.size());
 }
-BENCHMARK(BM_BathFrame)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// 500 asked for: the soap keeps at most Soap::kMaxBubbles live, so that many are measured.
+BENCHMARK(BM_BathFrame)->Arg(0)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

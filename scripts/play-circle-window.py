@@ -84,6 +84,8 @@ def main():
         if os.environ.get("PET_CIRCLE_TRACE"):
             print(round(time.time() % 100, 2), sector, pointer, flush=True)
         if same(sector, CARD) and same(pointer, CARD):
+            if last and time.time() - last < 0.8:
+                taps -= 1  # that click came too late: it ended the game and earned nothing
             if games == 4:
                 break
             games += 1
@@ -92,14 +94,14 @@ def main():
             xdotool("mousemove", "--window", win, *map(str, PLAY_BUTTON), "click", "1")
             time.sleep(0.3)
             continue
-        if same(sector, pointer) and time.time() - last > 0.3:
+        if same(sector, pointer) and time.time() - last > 0.15:
             xdotool("mousemove", "--window", win, *map(str, WHEEL_CENTRE), "click", "1")
             taps, last = taps + 1, time.time()
     time.sleep(0.3)
     subprocess.run([sys.executable, closer, win])
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
-    print(f"clicked {taps} times in {games} game(s); the game paid {state['coins']} coins "
+    print(f"{taps} right clicks in {games} game(s); the game paid {state['coins']} coins "
           f"(last game: {state['score']} right taps, {state['state']})")
     if taps < wanted or state["coins"] < wanted:
         return 1

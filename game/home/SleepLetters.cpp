@@ -7,8 +7,13 @@
 
 namespace {
 constexpr double kLetterEvery = 0.7;
-// Where a letter appears, from the pet's origin (between its feet), in world units.
-constexpr glm::vec3 kAboveThePet{0.55f, 1.9f, -1.5f};
+// Where a letter appears: a little up and right of the middle of the sleeping pet's head, wherever
+// the pose puts it (lying or sitting), in front of the bed.
+constexpr glm::vec3 kHeadMiddle{0.0f, 0.6f, 0.0f};   // in the head's own units
+constexpr glm::vec3 kFromTheHead{0.3f, 0.8f, 0.0f};  // world units
+constexpr float kLetterZ = -1.5f;
+// Without a head (a pet built without its rig), above its origin.
+constexpr glm::vec3 kAboveThePet{0.55f, 1.9f, 0.0f};
 }  // namespace
 
 void RoomManager::StartZ() {
@@ -25,6 +30,10 @@ void RoomManager::Slip() {
     eng::GameObject& z = scene().Instantiate(*ZLetter, BedRoom.get());
     z.name = "ZZZ";
     z.tag = "ZZZ";
-    z.transform.SetPosition(Character->transform.GetPosition() + kAboveThePet);
+    const eng::GameObject* head = Character->FindChild("Rig/Head");
+    glm::vec3 at = head ? head->transform.TransformPoint(kHeadMiddle) + kFromTheHead
+                        : Character->transform.GetPosition() + kAboveThePet;
+    at.z = kLetterZ;
+    z.transform.SetPosition(at);
     z.SetActive(true);
 }

@@ -8,5 +8,5 @@
 void WcUdarac::OnPointerDown() {
     if (eng::Animator* pet = feeding::PetAnimator()) pet->Play("pisa i ljuti se");
     MikControl::udarac = true;
-    StartSequence("Stop", talking::Stop());
+    interaction::Stop(scene());  // on the voice repeat, so hiding this object cannot cut it short
 }

@@ -114,9 +114,10 @@ void PlayerManager::Init() {
             meter->value = std::clamp(meter->value, 0.0f, 100.0f);
             meter->SetSlider();
         }
-        // A sleeping pet rests at the pace an awake one tires.
+        // A sleeping pet rests at its own pace away (a night refills it), an awake one tires.
         if (sleep) {
-            const float d = sleep->decSpeed > 0.0f ? _timePassed / sleep->decSpeed : 0.0f;
+            const float speed = sleep->AwaySpeed(!isAwake);
+            const float d = speed > 0.0f ? _timePassed / speed : 0.0f;
             sleep->value += isAwake ? -d : d;
             sleep->value = std::clamp(sleep->value, 0.0f, 100.0f);
             sleep->SetSlider();

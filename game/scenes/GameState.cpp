@@ -26,6 +26,7 @@
 #include "game/needs/WCManager.h"
 #include "game/scenes/BathSleepDump.h"
 #include "game/talking/TalkingDump.h"
+#include "game/scenes/NeedBubbleDump.h"
 
 namespace {
 template <class M>
@@ -92,6 +93,7 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     }
     DumpInventoryState(out);
     DumpBathAndSleepState(engine.scene(), out);
+    DumpNeedBubble(engine, out);
     DumpCustomisationState(engine.scene(), out);
     DumpTalkingState(engine, out);
     DumpTouchState(engine, out);

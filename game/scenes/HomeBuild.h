@@ -24,6 +24,8 @@ void BuildHomeHud(eng::Scene& scene);
 void BuildHomeMiniGames(eng::Scene& scene);
 // The gym, the guitar stage, the music mode, the television and the background music.
 void BuildHomeActivities(eng::Scene& scene);
+// The need signals: pulsing red meters and the pet's thought bubble (after the HUD and the pet).
+void BuildNeedSignals(eng::Scene& scene);
 // Sets every scene-value field of the managers from the objects named after them.
 void WireHome(eng::Scene& scene);
 

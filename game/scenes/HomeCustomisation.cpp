@@ -71,7 +71,7 @@ const Furniture kFurniture[] = {
      Shows::Texture,
      "livingRoomArrangementCanvas",
      true,
-     {-4.3f, -2.5f}},
+     {0.35f, -2.4f}},
     {"LivingCarpet",
      "living-room",
      "carpet",
@@ -256,6 +256,7 @@ void WireArrangement(eng::Scene& scene, ArrangementManager& a, eng::GameObject& 
     a.Sapun = &Need(scene, "Soap");
     a.foodCanvas = &Need(scene, "FridgeShelf");
     a.MiniGames = &Need(scene, "Play");
+    a.Guitar = scene.FindIncludingInactive("GuitarIcon");  // when the activities are built
     a.EnterWardrobeMode = &Need(scene, "WarderobeIcon");
     eng::GameObject& brush = Need(scene, "ArrangeIcon");
     a.enterArrangementButton = &brush;

@@ -58,7 +58,9 @@ void BuildManagers(eng::Scene& scene) {
     AddMeter<EatManager>(managers, EatDecSpeed, EatIncSpeed);
     AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
     AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
-    AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    SleepManager& sleep = AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed);
+    sleep.incValue = SleepIncValue;
+    sleep.restSpeedAway = SleepRestSpeedAway;
     // Reminders: available to every part, and one sent when the player leaves.
     managers.AddComponent<NotificationManager>();
     managers.AddComponent<LeavingReminder>();
@@ -89,13 +91,15 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildNeedSignals(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
-    BuildHomeCustomisation(scene);
     BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
+    // After the activities: the arrangement hides the guitar's icon.
+    BuildHomeCustomisation(scene);
     WireHome(scene);
     BuildHomePanels(scene);
 }

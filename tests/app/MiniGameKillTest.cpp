@@ -22,8 +22,8 @@ int StoredInt(const fs::path& dir, const char* key) {
 }
 
 int HomeBalance(const fs::path& dir, const char* dumpName) {
-    auto run = pettest::RunPet({"--headless", "--scene", "1", "--frames", "30", "--data-dir", dir.string(),
-                                "--dump-state", (dir / dumpName).string()});
+    auto run = pettest::RunPet({"--headless", "--scene", "1", "--frames", "30", "--data-dir",
+                                dir.string(), "--dump-state", (dir / dumpName).string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return nlohmann::json::parse(pettest::ReadFile(dir / dumpName))["coins"].get<int>();
 }

@@ -90,6 +90,14 @@ TEST_F(SoapFoam, PressingTheSoapHoldsTheVoiceRepeatOffForFiveSeconds) {
     EXPECT_FALSE(MikControl::udarac);
 }
 
+TEST_F(SoapFoam, LeavingTheBathroomDoesNotCutTheSoapsPauseShort) {
+    Press(ScreenOf("Soap"));
+    Release();
+    room().goToLivingRoom();  // the soap is hidden with its room
+    h.Seconds(5.2);
+    EXPECT_FALSE(MikControl::udarac);
+}
+
 TEST_F(SoapFoam, ABubbleTouchingTheSoapNeverGrowsPastTwelve) {
     Press(ScreenOf("Soap"));
     Release();
@@ -103,6 +111,29 @@ TEST_F(SoapFoam, ABubbleTouchingTheSoapNeverGrowsPastTwelve) {
     h.Frames(3);
     EXPECT_FLOAT_EQ(bubble->transform.localScale.x, 12.0f);
     EXPECT_FLOAT_EQ(bubble->transform.localScale.z, 12.0f);
+}
+
+TEST_F(SoapFoam, PastTheCapANewBubblePopsTheOldest) {
+    Soap& soap = *h.Get<Soap>("Soap");
+    eng::ObjectRef first = soap.MakeBubble();
+    eng::ObjectRef second = soap.MakeBubble();
+    for (std::size_t i = 2; i < Soap::kMaxBubbles; ++i)
+        soap.MakeBubble();
+    h.Frames(1);
+    ASSERT_EQ(BubbleCount(), static_cast<int>(Soap::kMaxBubbles));
+    ASSERT_TRUE(first);
+
+    soap.MakeBubble();
+    h.Frames(1);
+    EXPECT_EQ(BubbleCount(), static_cast<int>(Soap::kMaxBubbles));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    // A bubble gone another way (the drain, the water) leaves room: nothing more pops.
+    h.scene().Destroy(second.get());
+    h.Frames(1);
+    soap.MakeBubble();
+    h.Frames(1);
+    EXPECT_EQ(BubbleCount(), static_cast<int>(Soap::kMaxBubbles));
 }
 
 }  // namespace

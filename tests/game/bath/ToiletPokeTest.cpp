@@ -39,6 +39,20 @@ TEST_F(ToiletPoke, EveryPokeAngersThePetAndTheVoiceComesBackFiveSecondsAfterTheF
     EXPECT_FALSE(MikControl::udarac);
 }
 
+TEST_F(ToiletPoke, APokeJustBeforeTheVisitEndsStillLetsTheVoiceBackFiveSecondsLater) {
+    toilet().value = 20.0f;
+    room().goToWC();
+    h.Frames(2);
+    Poke(PetOnSeat());
+    ASSERT_TRUE(MikControl::udarac);
+    // The visit ends and hides the toilet area long before the pause is over.
+    for (int i = 0; i < 1200 && toilet().numberTwo; ++i)
+        h.Frames(1);
+    ASSERT_FALSE(toilet().numberTwo);
+    h.Seconds(5.0);
+    EXPECT_FALSE(MikControl::udarac);
+}
+
 TEST_F(ToiletPoke, TheStreamAngersThePetWithoutAPause) {
     toilet().value = 20.0f;
     toilet().incSpeed = 1.0f;

@@ -227,6 +227,21 @@ TEST_F(Activities, TheBackKeyClosesTheMusicModeThreeTenthsOfASecondLater) {
     EXPECT_TRUE(Shown("KsilofonIkonica"));
 }
 
+TEST_F(Activities, TheVideoCheckStopsForTheMusicAndStartsAfreshWhenItCloses) {
+    StartAwakeHome();
+    h.Seconds(5.0);
+    music().GoXyl();
+    h.Seconds(20.0);
+    music().Quit();
+    ClearCalls();
+    // A check started afresh asks again a whole interval after the close, not on the old beat
+    // (which would have come at 30 s, 10 s after it).
+    h.Seconds(14.5);
+    EXPECT_EQ(CallsOf("ImaLiVideoReward"), 0);
+    h.Seconds(1.0);
+    EXPECT_EQ(CallsOf("ImaLiVideoReward"), 1);
+}
+
 // The strongest period of a stretch of samples, by autocorrelation, as a frequency.
 float PitchOf(const std::vector<float>& s, int rate) {
     const int first = rate / 2000, last = rate / 200;
