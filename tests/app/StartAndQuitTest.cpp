@@ -3,6 +3,8 @@
 // panel pays 100 coins that a restart still has.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/store/PrefsStore.h"
@@ -68,7 +70,7 @@ TEST(StartAndQuit, LeavingSendsAReminderForTheHungriestNeedDueWhenItFallsToTen) 
     {
         auto opened = eng::PrefsStore::Open(dir / "data");
         ASSERT_TRUE(opened.store) << opened.error;
-        opened.store->SetFloat("eatValue", 25.0f);  // 15 points above 10, one per 45 s
+        opened.store->SetFloat("eatValue", 25.0f);  // 15 points above 10
         opened.store->SetFloat("playValue", 70.0f);
         opened.store->SetFloat("wcValue", 80.0f);
         opened.store->SetFloat("sleepValue", 90.0f);
@@ -83,9 +85,10 @@ TEST(StartAndQuit, LeavingSendsAReminderForTheHungriestNeedDueWhenItFallsToTen) 
     const auto dash = text.find('-');
     ASSERT_NE(dash, std::string::npos);
     const int delay = std::stoi(text.substr(0, dash));
-    // 15 x 45 s, less the second or so the run took.
-    EXPECT_LE(delay, 675);
-    EXPECT_GE(delay, 670);
+    // 15 points above 10 at the hunger meter's speed (the run itself takes a second at most).
+    const double decSpeed = Dump(dir)["meters"]["hunger"]["decSpeed"].get<double>();
+    EXPECT_LE(delay, static_cast<int>(std::ceil(15.0 * decSpeed)));
+    EXPECT_GE(delay, static_cast<int>(std::floor(15.0 * decSpeed - 2.0)));
     const auto catalogue =
         nlohmann::json::parse(pettest::ReadFile(PET_SOURCE_DIR "/data/Items.json"));
     bool hungerText = false;
