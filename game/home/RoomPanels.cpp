@@ -137,7 +137,7 @@ eng::Sequence RoomManager::WaithFalse(float time) {
 eng::Sequence RoomManager::WaithSupermarket(float time) {
     co_await eng::WaitSeconds(time);
     MiniGames::OpenMiniPanel = false;
-    goToKitchen();
+    CloseSupermarket();  // the supermarket's own close: back to the kitchen, the cart emptied
 }
 
 eng::Sequence RoomManager::gasisetings() {
