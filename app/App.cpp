@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/DisplayCheck.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/store/CommitLog.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
 #include "game/economy/CatalogueError.h"
@@ -36,6 +38,18 @@ bool WriteDump(const std::string& path, const nlohmann::json& dump) {
     if (!file) return false;
     file << dump.dump(2) << '\n';
     return static_cast<bool>(file);
+}
+
+// Test builds record every committed state when PET_COMMIT_LOG names a file; a commit then
+// waits PET_COMMIT_STALL_US microseconds inside SQLite's commit hook.
+void InstallTestCommitLog([[maybe_unused]] eng::PrefsStore& store) {
+#ifdef PET_COMMIT_LOG
+    const char* file = std::getenv("PET_COMMIT_LOG");
+    if (file == nullptr || *file == '\0') return;
+    const char* stall = std::getenv("PET_COMMIT_STALL_US");
+    if (!eng::CommitLog::Install(store, file, stall ? std::atoi(stall) : 0))
+        eng::LogWarning(std::string("cannot record the store's commits to ") + file);
+#endif
 }
 
 }  // namespace
@@ -106,6 +120,7 @@ int RunGame(const Options& options) {
 
     eng::Engine engine;
     eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
+    InstallTestCommitLog(store);
     AddServices(engine, options, std::move(files.script));
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
     RegisterGameScenes(engine.scenes());

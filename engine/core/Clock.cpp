@@ -89,13 +89,24 @@ void WallClock::Set(const LocalDateTime& start, double gameTimeAtStart) {
     startGameTime_ = gameTimeAtStart;
 }
 
+std::int64_t WallClock::SetSecondsNow() const {
+    double elapsed = gameTime_ ? *gameTime_ - startGameTime_ : 0.0;
+    // Summed frame times fall a hair short of whole seconds (60 x 1/60 < 1): allow for it.
+    return *start_ + static_cast<std::int64_t>(std::floor(elapsed + 1e-6));
+}
+
+std::int64_t WallClock::NowUtcSeconds() const {
+    if (start_) return SetSecondsNow() - utcOffset_;
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void WallClock::SetUtcOffset(int utcOffsetSeconds) {
+    if (start_) *start_ += utcOffsetSeconds - utcOffset_;
+    utcOffset_ = utcOffsetSeconds;
+}
+
 LocalDateTime WallClock::Now() const {
-    if (start_) {
-        double elapsed = gameTime_ ? *gameTime_ - startGameTime_ : 0.0;
-        // Summed frame times fall a hair short of whole seconds (60 x 1/60 < 1): allow for it.
-        return LocalDateTime::FromEpochSeconds(
-            *start_ + static_cast<std::int64_t>(std::floor(elapsed + 1e-6)));
-    }
+    if (start_) return LocalDateTime::FromEpochSeconds(SetSecondsNow());
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -38,7 +38,18 @@ class WallClock {
     void Follow(const double* unscaledGameTime) { gameTime_ = unscaledGameTime; }
     bool IsSet() const { return start_.has_value(); }
 
+    // The real time: seconds since 1970-01-01 00:00:00 UTC, which no change of zone or daylight
+    // saving moves. A set clock counts its local time as `utcOffsetSeconds` ahead of UTC (0
+    // unless told otherwise).
+    std::int64_t NowUtcSeconds() const;
+    // A set clock's zone changes (a daylight-saving jump, a journey): its local time jumps by
+    // the change, the real time goes on as it was.
+    void SetUtcOffset(int utcOffsetSeconds);
+
   private:
+    std::int64_t SetSecondsNow() const;
+
+    int utcOffset_ = 0;
     std::optional<std::int64_t> start_;
     double startGameTime_ = 0.0;
     const double* gameTime_ = nullptr;

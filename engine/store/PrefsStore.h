@@ -96,6 +96,7 @@ class PrefsStore : public Subsystem {
     sqlite::Statement begin_, commit_, rollback_, upsert_, remove_, removeAll_;
 
     friend class PrefsStoreOpener;
+    friend class CommitLog;
 };
 
 enum class OpenStatus {

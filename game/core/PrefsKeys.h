@@ -10,6 +10,9 @@ inline constexpr const char* timeOnSave = "timeOnSave";
 // The save moment as decimal seconds since 1970 (local calendar), stored as a string because
 // the store's integers are 32-bit; read when present, beside the seconds-of-month stamp above.
 inline constexpr const char* timeOnSaveEpoch = "timeOnSaveEpoch";
+// The save moment as decimal seconds since 1970 UTC, which no change of zone or daylight saving
+// moves: the time away is measured from it when present.
+inline constexpr const char* timeOnSaveUtc = "timeOnSaveUtc";
 inline constexpr const char* playValue = "playValue";
 inline constexpr const char* eatValue = "eatValue";
 inline constexpr const char* wcValue = "wcValue";

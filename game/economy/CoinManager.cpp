@@ -6,13 +6,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
+#include "game/core/StoredValues.h"
 #include "game/minigames/Moneyyy.h"
 #include "game/minigames/colourcircle/Picker.h"
 
 CoinManager::CoinManager() = default;
 
 void CoinManager::Startup() {
-    value = Preferences::GetInt(PrefsKeys::coins, PrefsKeys::coinsDefault) + Moneyyy::Money;
+    value = StoredValues::SaturatingAdd(
+        StoredValues::IntWithin(PrefsKeys::coins, PrefsKeys::coinsDefault, 0), Moneyyy::Money);
     // Shown at once; the first frame's refresh saves it.
     Show();
     setStatus(ManagerStatus::Started);
@@ -20,12 +22,12 @@ void CoinManager::Startup() {
 }
 
 void CoinManager::AddCoins(std::int32_t amount) {
-    value += amount;
+    value = StoredValues::SaturatingAdd(value, amount);
     SaveAndShow();
 }
 
 void CoinManager::RemoveCoins(std::int32_t amount) {
-    value -= amount;
+    value = StoredValues::SaturatingSub(value, amount);
     SaveAndShow();
 }
 

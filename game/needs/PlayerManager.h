@@ -38,8 +38,14 @@ class PlayerManager : public GameManager<PlayerManager> {
     bool isFocus = false;
     // The last save as a full stamp (seconds since 1970); none for saves of older versions.
     std::optional<std::int64_t> _timeOnSaveFull;
+    // The last save in seconds since 1970 UTC; none for saves of older versions.
+    std::optional<std::int64_t> _timeOnSaveUtc;
 
     void Startup() override;
+    // Writes the state and flushes, stamped with this moment once the meters have been aged by
+    // the time away (before that, with the stamp they were saved with): what a player action calls
+    // once it has written everything else it changed, so that all of it lands in one flush.
+    void SaveAfterAction();
     // Writes the stamp of the last save, the four meters and the awake flag; flushes the store.
     void AutoSave();
     // Reads them back (the meters read 0 when missing; awake only when stored exactly as 1).
@@ -57,8 +63,12 @@ class PlayerManager : public GameManager<PlayerManager> {
 
   private:
     bool initialised_ = false;  // Init has run in this scene
-    // Stamps the save moment (both forms) and saves.
+    // Stamps the save moment (all forms) and saves; sets the meters up first if needed.
     void SaveNow();
+    void Stamp();
+    bool badStampLogged_ = false;
+    // Reads the full stamps that belong to the save of `_timeOnSave`.
+    void LoadFullStamps();
     // Seconds since the last save; never negative (a clock set back counts as no time).
     std::int64_t SecondsSinceSave(const eng::LocalDateTime& now) const;
 };
