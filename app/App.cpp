@@ -112,6 +112,11 @@ int RunGame(const Options& options) {
         std::cerr << "pet: " << opened.error << '\n';
         return ExitCode::Failure;
     }
+    // A game that cannot save would lose the whole session without a word: refuse to start.
+    if (std::string error = opened.store->CheckWritable(); !error.empty()) {
+        std::cerr << "pet: " << error << '\n';
+        return ExitCode::Failure;
+    }
     eng::OpenLogFile((dir.path / "pet.log").string());
     eng::LogInfo("data directory " + dir.path.string());
 
@@ -158,7 +163,11 @@ int RunGame(const Options& options) {
     nlohmann::json dump = nlohmann::json::object();
     if (options.dumpState) DumpSceneState(engine, dump);
     engine.Shutdown();
-    store.Flush();
+    if (!store.Flush()) {
+        // The session's last state never reached the file (the error was logged when it began).
+        eng::LogError("the game could not be saved on leaving");
+        exitCode = ExitCode::Failure;
+    }
     if (options.dumpState) {
         DumpStore(store, dump);
         if (!WriteDump(*options.dumpState, dump)) {
