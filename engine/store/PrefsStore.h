@@ -117,8 +117,10 @@ struct PrefsOpenResult {
     OpenStatus status = OpenStatus::Failed;
     std::optional<PrefsStore> store;  // set when opened
     std::string error;                // one line when not opened
-    // Where a damaged file was moved before starting empty; empty when nothing was moved.
+    // Where a damaged file was moved before starting afresh; empty when nothing was moved.
     std::filesystem::path movedAside;
+    // How many values of the moved file could still be read and were kept.
+    int salvaged = 0;
 };
 
 }  // namespace eng
