@@ -18,6 +18,7 @@
 #include "engine/store/CommitLog.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
+#include "game/art/AppIcon.h"
 #include "game/economy/CatalogueError.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/scenes/GameScenes.h"
@@ -63,6 +64,10 @@ int RunApp(const std::vector<std::string>& args) {
     const Options& options = std::get<Options>(parsed);
     if (options.help) {
         std::cout << UsageText();
+        return ExitCode::Ok;
+    }
+    if (options.version) {
+        std::cout << VersionText();
         return ExitCode::Ok;
     }
     return RunGame(options);
@@ -134,6 +139,7 @@ int RunGame(const Options& options) {
     if (!options.headless) {
         eng::platform::DesktopOptions window;
         window.title = "Pet";
+        window.icon = std::make_shared<const eng::VectorPicture>(art::AppIcon());
         window.microphone = !options.micFile;  // a sound file stays the microphone in a window
         std::string error;
         desktop = eng::platform::Desktop::Open(engine, window, &error);

@@ -5,6 +5,12 @@
 
 #include "engine/core/Clock.h"
 
+// The build passes the project's version; a program that compiles this file on its own (a fuzz
+// target, say) still builds.
+#ifndef PET_VERSION
+#define PET_VERSION "unknown"
+#endif
+
 namespace {
 
 template <class T>
@@ -19,11 +25,63 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: pet [--headless] [--scene N] [--frames N | --seconds S] [--realtime]\n"
            "           [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--dump-state FILE]\n"
-           "           [--host none|sim] [--mic-file FILE.wav]\n"
-           "           [--script FILE] [--screenshot FILE.png]\n";
+           "           [--host none|sim] [--mic-file FILE.wav] [--script FILE]\n"
+           "           [--screenshot FILE.png] [--help] [--version]\n"
+           "\n"
+           "  --headless             run without a display, at fixed 1/60 s frames\n"
+           "  --scene N              start in scene N (1 home, 99 the gallery)\n"
+           "  --frames N             end the run after N frames\n"
+           "  --seconds S            end the run after S seconds of game time\n"
+           "  --realtime             pace headless frames to the wall clock\n"
+           "  --data-dir DIR         where the saved game and the log live\n"
+           "                         (default $PET_DATA_DIR, else $XDG_DATA_HOME/pet)\n"
+           "  --now TIME             set the local clock at start (YYYY-MM-DDTHH:MM:SS)\n"
+           "  --dump-state FILE      write the game's state as JSON at exit\n"
+           "  --host none|sim        the phone the game talks to (default sim)\n"
+           "  --mic-file FILE.wav    use a sound file as the microphone\n"
+           "  --script FILE          replay a scripted session\n"
+           "  --screenshot FILE.png  write what the window shows at the end of the run\n"
+           "  --help                 print this help and exit\n"
+           "  --version              print the version and exit\n";
 }
 
+std::string VersionText() {
+    return std::string("pet ") + PET_VERSION + "\n";
+}
+
+namespace {
+
+// An argument quoted in an error may hold anything: the message stays one readable line.
+std::string OneLine(const std::string& message) {
+    constexpr std::size_t kLongest = 300;
+    std::string out;
+    for (unsigned char c : message) {
+        if (out.size() >= kLongest) return out + "...";
+        if (c < 0x20 || c == 0x7f) {
+            static const char* const hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace
+
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
+    auto parsed = ParseArguments(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) *error = OneLine(*error);
+    return parsed;
+}
+
+namespace {
+
+std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -39,6 +97,8 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
             o.realtime = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--scene") {
             int n = 0;
             if (!value(v)) return "--scene needs a scene number";
@@ -87,3 +147,5 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
     if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
     return o;
 }
+
+}  // namespace

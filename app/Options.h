@@ -18,9 +18,13 @@ struct Options {
     std::optional<std::string> micFile;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  // PNG written at the end of the run
-    bool help = false;
+    bool help = false;                      // print UsageText and exit 0
+    bool version = false;  // print VersionText and exit 0 (--help wins when both are given)
 };
 
 // The options, or a one-line error.
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);
+// The command line with a line on each option (what --help prints).
 std::string UsageText();
+// "pet <version>" with the project's version (what --version prints).
+std::string VersionText();

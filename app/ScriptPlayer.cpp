@@ -16,7 +16,8 @@ std::string Where(const ScriptAction& a) {
 }  // namespace
 
 void ScriptPlayer::BeginFrame(eng::Engine& engine) {
-    const double now = engine.time().unscaledTime;
+    // Script times are real seconds: they go on while the game is paused without focus.
+    const double now = engine.time().realtimeSinceStartup;
     if (backUntil_ && now + 1e-9 >= *backUntil_) {
         if (auto* input = eng::Input::Find(engine)) input->InjectKey(eng::kBackKey, false);
         backUntil_.reset();
@@ -68,7 +69,7 @@ void ScriptPlayer::Run(eng::Engine& engine, const ScriptAction& a) {
             auto p = Resolve(engine, a);
             if (!p) return;
             drag_ = Drag{pointer_, *p, a.at, a.duration};
-            StepDrag(engine, engine.time().unscaledTime);
+            StepDrag(engine, engine.time().realtimeSinceStartup);
             return;
         }
         case Kind::Release:
@@ -79,7 +80,8 @@ void ScriptPlayer::Run(eng::Engine& engine, const ScriptAction& a) {
             if (!input) return;
             input->InjectKey(eng::kBackKey, true);
             // Held for the given time, or released at the next frame.
-            backUntil_ = a.duration > 0 ? a.at + a.duration : engine.time().unscaledTime + 1e-6;
+            backUntil_ =
+                a.duration > 0 ? a.at + a.duration : engine.time().realtimeSinceStartup + 1e-6;
             return;
         case Kind::FocusLost:
             engine.SetFocus(false);

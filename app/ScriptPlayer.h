@@ -15,6 +15,8 @@ class ScriptPlayer : public eng::Subsystem {
     explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
 
     void BeginFrame(eng::Engine& engine) override;
+    // A script goes on while the game is paused (it may give the focus back).
+    void PausedFrame(eng::Engine& engine) override { BeginFrame(engine); }
     bool finished() const { return next_ >= actions_.size() && !drag_ && !backUntil_; }
 
   private:

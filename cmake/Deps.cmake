@@ -11,6 +11,7 @@ find_package(glm CONFIG REQUIRED)
 find_package(Bullet REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -9,6 +9,16 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev sqlite3 libkissfft-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick python3
+    libsoundtouch-dev  # the pet's higher voice: pitch shift that keeps the length (LGPL)
+    espeak-ng  # tests only: real speech for the voice-repeat test, made at test time
+    # packaging: cpack's .deb needs dpkg-shlibdeps and file; the install checks validate the
+    # menu entry, the metadata and the man page with their own tools
+    dpkg-dev file desktop-file-utils appstream groff-base
+    # the window check reads the window's class and icon with xprop; the install check draws
+    # the SVG icon with rsvg-convert to compare it with the PNGs
+    x11-utils librsvg2-bin
+    # the fuzz targets: clang, and its runtimes of libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -123,6 +123,8 @@ void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
             master_[i] = std::clamp(master_[i] * masterGain, -1.0f, 1.0f);
         masterTap_.Write(master_.data(), n);
         queue_.Push(master_.data(), n);
+        for (const OutputListener& listener : listeners_)
+            listener(master_.data(), n);
     }
 }
 

@@ -12,6 +12,7 @@
 // The queue carries the mix after the master volume, clipped to -1..1.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +70,10 @@ class AudioMixer : public Subsystem {
 
     // The device side.
     OutputQueue& output() { return queue_; }
+    // Called with each block of the master output as it is mixed (what the queue receives):
+    // interleaved stereo frames. A file recorder listens here (AudioFileOutput).
+    using OutputListener = std::function<void(const float* interleaved, int frames)>;
+    void AddOutputListener(OutputListener listener) { listeners_.push_back(std::move(listener)); }
     // Frames mixed since the start.
     std::int64_t mixedFrames() const { return mixed_; }
 
@@ -94,6 +99,7 @@ class AudioMixer : public Subsystem {
     std::map<std::string, Parameter> parameters_;
     std::deque<AudioMixerGroup> groups_;
     OutputQueue queue_;
+    std::vector<OutputListener> listeners_;
     OutputTap masterTap_{2};
     std::vector<AudioSource*> sources_;
     std::vector<float> scratch_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/PitchShift.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +13,7 @@ AudioSource::AudioSource(const AudioSource& other)
     : Component<AudioSource>(other),
       volume(other.volume),
       pitch(other.pitch),
+      pitchShift(other.pitchShift),
       loop(other.loop),
       mute(other.mute),
       playOnAwake(other.playOnAwake),
@@ -34,7 +36,9 @@ bool AudioSource::CanPlay(const char* what) const {
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
     paused_ = false;
-    main_ = Voice{clip_, 0.0, loop, 1.0f};
+    ClipPtr played = clip_;
+    if (clip_ && pitchShift != 1.0f) played = PitchShiftedClip(clip_, pitchShift);
+    main_ = Voice{std::move(played), 0.0, loop, 1.0f};
     playing_ = clip_ != nullptr;
 }
 

@@ -31,6 +31,9 @@ class AudioSource : public Component<AudioSource> {
     // Settings, read every frame while mixing.
     float volume = 1.0f;  // 0..1
     float pitch = 1.0f;   // playback rate by resampling, 0..kMaxPitch; 2 plays twice as fast
+    // Pitch factor that keeps the length (a voice sounds higher, its words take as long): the
+    // main clip is shifted when Play starts it (PitchShift.h); one-shots are not. 1: none.
+    float pitchShift = 1.0f;
     bool loop = false;
     bool mute = false;         // keeps playing, silently
     bool playOnAwake = false;  // plays the clip each time the source is enabled
@@ -40,7 +43,8 @@ class AudioSource : public Component<AudioSource> {
     // Switching to a different clip stops the main clip (one-shots go on).
     void SetClip(ClipPtr clip);
 
-    // Plays the clip from its start (restarting it if it was playing or paused).
+    // Plays the clip from its start (restarting it if it was playing or paused), shifted by
+    // pitchShift as it is at this moment.
     void Play();
     // Stops the main clip and rewinds it; one-shots go on.
     void Stop();

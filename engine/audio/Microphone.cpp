@@ -26,7 +26,8 @@ std::string Microphone::Resolve(const std::string& device) const {
     return std::find(names.begin(), names.end(), device) != names.end() ? device : std::string();
 }
 
-ClipPtr Microphone::Start(const std::string& device, bool loop, int lengthSec, int frequency) {
+ClipPtr Microphone::StartReader(const std::string& reader, const std::string& device, bool loop,
+                                int lengthSec, int frequency) {
     const std::string shown =
         device.empty() ? "the default microphone" : "microphone '" + device + "'";
     if (lengthSec <= 0 || lengthSec > kMaxLengthSeconds || frequency <= 0) {
@@ -40,14 +41,23 @@ ClipPtr Microphone::Start(const std::string& device, bool loop, int lengthSec, i
                                 : "cannot record: there is no " + shown);
         return nullptr;
     }
-    End(name);
-    if (!backend_->Open(name, frequency)) {
-        LogError("cannot record: microphone '" + name + "' does not start");
+    EndReader(reader, name);
+    auto open = captures_.find(name);
+    if (open != captures_.end() && open->second.frequency != frequency) {
+        LogError("cannot record microphone '" + name + "' at " + std::to_string(frequency) +
+                 " Hz: it is recording at " + std::to_string(open->second.frequency) + " Hz");
         return nullptr;
+    }
+    if (open == captures_.end()) {
+        if (!backend_->Open(name, frequency)) {
+            LogError("cannot record: microphone '" + name + "' does not start");
+            return nullptr;
+        }
+        open = captures_.emplace(name, Capture{frequency, {}}).first;
     }
     auto clip = std::make_shared<AudioClip>(name, static_cast<std::int64_t>(lengthSec) * frequency,
                                             1, frequency);
-    recordings_[name] = Recording{clip, loop, 0};
+    open->second.readers[reader] = Recording{clip, loop, 0};
     return clip;
 }
 
@@ -57,27 +67,47 @@ std::string Microphone::Key(const std::string& device) const {
     return names.empty() ? std::string() : names.front();
 }
 
-void Microphone::End(const std::string& device) {
+void Microphone::EndReader(const std::string& reader, const std::string& device) {
     const std::string name = Key(device);
-    auto it = recordings_.find(name);
-    if (it == recordings_.end()) return;
-    recordings_.erase(it);
+    auto it = captures_.find(name);
+    if (it == captures_.end()) return;
+    it->second.readers.erase(reader);
+    if (!it->second.readers.empty()) return;
+    captures_.erase(it);
     backend_->Close(name);
 }
 
 void Microphone::EndAll() {
-    for (auto& [name, rec] : recordings_)
+    for (auto& [name, capture] : captures_)
         backend_->Close(name);
-    recordings_.clear();
+    captures_.clear();
 }
 
 bool Microphone::IsRecording(const std::string& device) const {
-    return recordings_.contains(Key(device));
+    return captures_.contains(Key(device));
 }
 
-std::int64_t Microphone::GetPosition(const std::string& device) const {
-    auto it = recordings_.find(Key(device));
-    return it == recordings_.end() ? 0 : it->second.position;
+const Microphone::Recording* Microphone::FindReader(const std::string& reader,
+                                                    const std::string& device) const {
+    auto it = captures_.find(Key(device));
+    if (it == captures_.end()) return nullptr;
+    auto r = it->second.readers.find(reader);
+    return r == it->second.readers.end() ? nullptr : &r->second;
+}
+
+bool Microphone::IsReaderRecording(const std::string& reader, const std::string& device) const {
+    return FindReader(reader, device) != nullptr;
+}
+
+std::int64_t Microphone::GetReaderPosition(const std::string& reader,
+                                           const std::string& device) const {
+    const Recording* r = FindReader(reader, device);
+    return r ? r->position : 0;
+}
+
+int Microphone::readerCount(const std::string& device) const {
+    auto it = captures_.find(Key(device));
+    return it == captures_.end() ? 0 : static_cast<int>(it->second.readers.size());
 }
 
 void Microphone::Write(Recording& rec, const std::vector<float>& samples, bool& full) {
@@ -91,19 +121,20 @@ void Microphone::Write(Recording& rec, const std::vector<float>& samples, bool& 
 }
 
 void Microphone::Advance(double seconds) {
-    std::vector<std::string> ended;
-    for (auto& [name, rec] : recordings_) {
+    // One capture per device, written into every reader's clip.
+    std::vector<std::pair<std::string, std::string>> ended;
+    for (auto& [name, capture] : captures_) {
         buffer_.clear();
         backend_->Capture(name, seconds, buffer_);
         if (buffer_.empty()) continue;
-        bool full = false;
-        Write(rec, buffer_, full);
-        if (full) ended.push_back(name);
+        for (auto& [reader, rec] : capture.readers) {
+            bool full = false;
+            Write(rec, buffer_, full);
+            if (full) ended.emplace_back(reader, name);
+        }
     }
-    for (const std::string& name : ended) {
-        recordings_.erase(name);
-        backend_->Close(name);
-    }
+    for (const auto& [reader, name] : ended)
+        EndReader(reader, name);
 }
 
 void Microphone::BeginFrame(Engine& engine) {

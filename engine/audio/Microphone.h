@@ -8,11 +8,15 @@
 //   ... mic.GetPosition("") moves on by 44100 samples per second of game time ...
 //   mic.End("");
 //
-// One capture per device: Start on a device that is recording ends that capture (its clip keeps
-// what it holds but gets nothing more) and starts a new one; "" and the default device's own
-// name are the same device. A looping capture writes round and round its clip; one that does not
-// loop ends by itself when the clip is full. A device that cannot record (none, unknown, dead)
-// makes Start log why and return null, and IsRecording stays false.
+// Readers: several parts of a game may record the same device at once, each into a clip of its
+// own, from one capture of the device (opened once, closed when its last reader ends). Each reader
+// has a name; the plain calls (Start, End, GetPosition) use the reader "". Start by a reader that
+// is recording the device ends that reader's capture (its clip keeps what it holds but gets
+// nothing more) and starts a new one; the other readers go on hearing. All readers of a device
+// record at the rate it was opened with; a reader asking for another rate is refused (logged).
+// "" and the default device's own name are the same device. A looping capture writes round and
+// round its clip; one that does not loop ends by itself when the clip is full. A device that cannot
+// record (none, unknown, dead) makes Start log why and return null, and IsRecording stays false.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,12 +43,25 @@ class Microphone : public Subsystem {
     std::vector<std::string> devices() const;
 
     // A new mono clip of lengthSec * frequency samples that the capture writes into, or null.
-    ClipPtr Start(const std::string& device, bool loop, int lengthSec, int frequency);
-    void End(const std::string& device);
+    ClipPtr Start(const std::string& device, bool loop, int lengthSec, int frequency) {
+        return StartReader("", device, loop, lengthSec, frequency);
+    }
+    ClipPtr StartReader(const std::string& reader, const std::string& device, bool loop,
+                        int lengthSec, int frequency);
+    // Ends the reader's capture; the device closes when no reader is left.
+    void End(const std::string& device) { EndReader("", device); }
+    void EndReader(const std::string& reader, const std::string& device);
     void EndAll();
+    // Some reader records the device.
     bool IsRecording(const std::string& device) const;
-    // The next sample of the clip the capture will write (0 when not recording).
-    std::int64_t GetPosition(const std::string& device) const;
+    bool IsReaderRecording(const std::string& reader, const std::string& device) const;
+    // The next sample of the reader's clip the capture will write (0 when not recording).
+    std::int64_t GetPosition(const std::string& device) const {
+        return GetReaderPosition("", device);
+    }
+    std::int64_t GetReaderPosition(const std::string& reader, const std::string& device) const;
+    // Readers recording the device now.
+    int readerCount(const std::string& device) const;
 
     // Captures `seconds` of every recording device (BeginFrame does this every frame).
     void Advance(double seconds);
@@ -58,6 +75,12 @@ class Microphone : public Subsystem {
         bool loop;
         std::int64_t position = 0;
     };
+    // One open device and the readers it feeds.
+    struct Capture {
+        int frequency = 0;
+        std::map<std::string, Recording> readers;
+    };
+    const Recording* FindReader(const std::string& reader, const std::string& device) const;
     // The device a name stands for ("" is the first); empty when there is none.
     std::string Resolve(const std::string& device) const;
     // The name a capture is kept under ("" is the first device, listed or not).
@@ -65,7 +88,7 @@ class Microphone : public Subsystem {
     void Write(Recording& rec, const std::vector<float>& samples, bool& full);
 
     std::unique_ptr<MicrophoneBackend> backend_;
-    std::map<std::string, Recording> recordings_;
+    std::map<std::string, Capture> captures_;
     std::vector<float> buffer_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +28,10 @@ std::int64_t LocalDateTime::ToEpochSeconds() const {
 }
 
 LocalDateTime LocalDateTime::FromEpochSeconds(std::int64_t s) {
+    // About a billion years either way: far enough for any stamp, near enough that the sums
+    // below (and the year as an int) cannot overflow.
+    constexpr std::int64_t kLimit = std::int64_t{1} << 55;
+    s = std::clamp(s, -kLimit, kLimit);
     std::int64_t z = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
     std::int64_t rem = s - z * 86400;
     z += 719468;

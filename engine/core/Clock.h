@@ -12,6 +12,7 @@ struct LocalDateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     // Seconds since 1970-01-01 00:00:00 of the same local calendar (no zone applied).
     std::int64_t ToEpochSeconds() const;
+    // Any count of seconds; beyond about a billion years either way it stops at that limit.
     static LocalDateTime FromEpochSeconds(std::int64_t seconds);
     // "YYYY-MM-DDTHH:MM:SS"; nullopt for anything else or an impossible date.
     static std::optional<LocalDateTime> Parse(const std::string& text);
@@ -30,7 +31,8 @@ class SystemMonotonicClock : public MonotonicClock {
 };
 
 // Local wall clock. By default it reads the system's local time; once Set, it starts from the
-// given moment and advances with the engine's unscaled game time.
+// given moment and advances with the engine's real time (Time::realtimeSinceStartup, which also
+// runs while the game is paused without focus).
 class WallClock {
   public:
     LocalDateTime Now() const;

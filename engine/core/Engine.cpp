@@ -23,7 +23,8 @@ Engine* Engine::Current() {
 Engine::Engine() : scheduler_(std::make_unique<Scheduler>(time_)) {
     LiveEngines().push_back(this);
     scene_ = std::make_unique<Scene>(*this);
-    wallClock_.Follow(&time_.unscaledTime);
+    // The wall clock keeps going while the game is paused without focus.
+    wallClock_.Follow(&time_.realtimeSinceStartup);
 }
 
 Engine::~Engine() {
@@ -48,6 +49,13 @@ void Engine::ForEachSubsystem(const char* phase, F&& f) {
 
 void Engine::Step(double realSeconds) {
     if (shutDown_) return;
+    if (!focus_) {
+        // Like a phone app in the background: nothing is simulated. Only the real clock (and the
+        // wall clock that follows it) moves on, and the services that bring the focus back run.
+        time_.realtimeSinceStartup += realSeconds;
+        ForEachSubsystem("PausedFrame", [&](Subsystem& s) { s.PausedFrame(*this); });
+        return;
+    }
     time_.frameCount++;
     time_.unscaledDeltaTime = realSeconds;
     time_.unscaledTime += realSeconds;

@@ -49,7 +49,9 @@ class Engine {
         return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // Runs one frame of `realSeconds` of unscaled time.
+    // Runs one frame of `realSeconds` of unscaled time. Without focus nothing is simulated: no
+    // game time passes, no hook, sequence or service runs except Subsystem::PausedFrame, and
+    // only realtimeSinceStartup (which the wall clock follows) advances.
     void Step(double realSeconds);
     // Loads a scene now, outside the frame (the first scene of a run).
     void LoadSceneNow(int number);

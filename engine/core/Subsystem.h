@@ -20,6 +20,9 @@ class Subsystem {
     virtual void EndFrame(Engine&) {}
     // A scene was just loaded (objects built and woken).
     virtual void SceneLoaded(Engine&, int /*sceneNumber*/) {}
+    // Instead of a whole frame while the application has no focus (the game is paused): for the
+    // services that can bring the focus back, such as a replayed script.
+    virtual void PausedFrame(Engine&) {}
     // The engine is shutting down: after the quit hooks and after the objects were removed.
     virtual void Shutdown(Engine&) {}
 };

@@ -17,6 +17,7 @@
 #include "engine/platform/KeyMap.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlMicrophone.h"
+#include "engine/platform/WindowIcon.h"
 #include "engine/render/Screen.h"
 
 namespace eng::platform {
@@ -34,6 +35,9 @@ struct Desktop::Impl {
     bool closed = false;
     bool focused = true;
     bool minimized = false;
+    bool exposed = false;   // the window system asks for the picture again
+    int windowedWidth = 0;  // the window's size before it went full screen
+    int windowedHeight = 0;
     bool gamePress = false;   // the game holds the current press
     SDL_FingerID finger = 0;  // the finger that is the pointer
     bool fingerDown = false;
@@ -140,6 +144,15 @@ struct Desktop::Impl {
             case SDL_WINDOWEVENT_CLOSE:
                 closed = true;
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                exposed = true;
+                return;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The whole new drawable is ours again (a viewport left from the full-screen
+                // size would crop the picture and shift it).
+                SDL_RenderSetViewport(renderer, nullptr);
+                exposed = true;
+                return;
             default:
                 return;
         }
@@ -204,7 +217,13 @@ struct Desktop::Impl {
         return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     }
     void SetFullscreen(bool on) {
+        if (on == IsFullscreen()) return;
+        if (on) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on && windowedWidth > 0 && windowedHeight > 0)
+            SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_RenderSetViewport(renderer, nullptr);
+        exposed = true;
     }
 
     // The game asked for the other orientation: the window turns with it.
@@ -280,6 +299,13 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display: cannot open a window (") + SDL_GetError() +
                     "); start with --headless to run without a window");
+    // The display may have been there a moment ago and SDL still fall back to an invisible
+    // driver now: a window nobody sees is no window.
+    if (options.requireDisplay)
+        if (auto no = NoDisplayMessage(ProbeStartedVideo())) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return fail(*no);
+        }
 
     auto impl = std::make_unique<Impl>(engine, options);
     int w = std::max(1, options.width), h = std::max(1, options.height);
@@ -300,6 +326,7 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     if (!impl->renderer)
         return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(impl->window, 90, 90);
+    if (options.icon) SetWindowIcon(impl->window, *options.icon);
     impl->screenChanges = Screen::changeCount();
     impl->neverSleep =
         !Screen::neverSleep();  // SDL starts with the screen saver off: set it either way
@@ -328,8 +355,26 @@ bool Desktop::closeRequested() const {
 }
 
 void Desktop::Present() {
+    impl_->exposed = false;
     impl_->Draw();
     impl_->Pace();
+}
+
+double Desktop::WaitWhilePaused(double maxSeconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max(0.0, maxSeconds) * 1000.0))) {
+        impl_->Handle(e);
+        while (SDL_PollEvent(&e))
+            impl_->Handle(e);
+    }
+    // The picture is drawn again only when the window system asks for it.
+    if (impl_->exposed && !impl_->closed) impl_->Draw();
+    impl_->exposed = false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // The first frame after the pause covers one frame, not the pause.
+    impl_->lastPresent = 0;
+    return static_cast<double>(now - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 double Desktop::FrameSeconds() const {

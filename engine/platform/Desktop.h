@@ -21,6 +21,7 @@
 // service; Escape and the Android back key are the back key; other keys go through as KeyCodes.
 // The simulated phone's video and permission screens take the pointer before the game.
 // Focus: losing focus or minimising calls Engine::SetFocus(false); getting it back, (true).
+// The run loop then calls WaitWhilePaused instead of stepping and presenting frames.
 // Closing the window makes PumpEvents return false (closeRequested()).
 //
 // Sound: with the engine's AudioMixer present, an SdlAudioOutput is added to the engine (silent,
@@ -30,6 +31,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/VectorPicture.h"
+
 namespace eng {
 class Engine;
 }
@@ -38,6 +41,7 @@ namespace eng::platform {
 
 struct DesktopOptions {
     std::string title = "Game";
+    PicturePtr icon;  // the window's icon (none: the system's default)
     int width = 540;  // the window's first size in screen points (portrait; turned for landscape)
     int height = 960;
     bool fullscreen = false;
@@ -67,6 +71,10 @@ class Desktop {
 
     // Draws the current frame, shows it and waits for the frame's turn (vsync and the fps cap).
     void Present();
+    // While the game is paused (no focus): waits up to maxSeconds for window events and handles
+    // them, drawing the last picture again only when the window was exposed, so that a paused
+    // game costs almost no CPU. Returns the real seconds it waited.
+    double WaitWhilePaused(double maxSeconds);
     // Real seconds since the last Present (the time the next step should cover), at most 0.1.
     double FrameSeconds() const;
 

@@ -121,6 +121,10 @@ void Resources::RegisterPrefab(const std::string& path, PrefabBuilder builder) {
     Reg().prefabs[path] = std::move(builder);
 }
 
+void Resources::UnregisterPrefab(const std::string& path) {
+    Reg().prefabs.erase(path);
+}
+
 bool Resources::HasPrefab(const std::string& path) {
     return Reg().prefabs.count(path) > 0;
 }

@@ -95,6 +95,7 @@ class Resources {
     // Prefabs.
     static void RegisterPrefab(const std::string& path, PrefabBuilder builder);
     static bool HasPrefab(const std::string& path);
+    static void UnregisterPrefab(const std::string& path);
     // Builds a copy of the prefab; null when the path has no prefab.
     static GameObject* TryInstantiate(const std::string& path, Scene& scene,
                                       GameObject* parent = nullptr);

@@ -75,6 +75,31 @@ eng::VectorPicture FurniturePicture(const std::string& category, int variant) {
     return Make(c, NameOf(c->section, c->category, variant), variant);
 }
 
+namespace {
+// The category and variant of "<room>-<kind>-<number>", where the room is the section's first
+// word ("living", "bed"); no category when the id names none.
+std::pair<const Category*, int> ItemCategory(const std::string& itemId) {
+    const std::size_t a = itemId.find('-');
+    const std::size_t b = itemId.rfind('-');
+    if (a == std::string::npos || b == std::string::npos || b <= a + 1) return {nullptr, 0};
+    const std::string room = itemId.substr(0, a);
+    const std::string kind = itemId.substr(a + 1, b - a - 1);
+    const std::string digits = itemId.substr(b + 1);
+    if (digits.empty() || digits.size() > 4 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return {nullptr, 0};
+    const Category* c = FindCategory([&](const Category& k) {
+        const std::string section = k.section;
+        return kind == k.idKind && section.rfind(room, 0) == 0;
+    });
+    return {c, std::stoi(digits) - 1};
+}
+}  // namespace
+
+bool HasItemPicture(const std::string& itemId) {
+    return ItemCategory(itemId).first != nullptr;
+}
+
 eng::VectorPicture ItemPicture(const std::string& itemId) {
     // "<room>-<kind>-<number>", where the room is the section's first word ("living", "bed").
     const std::size_t a = itemId.find('-');
@@ -83,14 +108,14 @@ eng::VectorPicture ItemPicture(const std::string& itemId) {
         const std::string room = itemId.substr(0, a);
         const std::string kind = itemId.substr(a + 1, b - a - 1);
         const std::string digits = itemId.substr(b + 1);
-        const bool number =
-            !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+        const bool number = !digits.empty() && digits.size() < 7 &&
+                            digits.find_first_not_of("0123456789") == std::string::npos;
         const Category* c = FindCategory([&](const Category& k) {
             const std::string section = k.section;
             return kind == k.idKind && section.rfind(room, 0) == 0;
         });
         if (c && number) {
-            eng::VectorPicture pic = Make(c, itemId, std::stoi(digits) - 1);
+            eng::VectorPicture pic = Make(c, itemId, std::stoi(digits) - c->firstNumber);
             return pic;
         }
     }

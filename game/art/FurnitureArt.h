@@ -22,6 +22,8 @@ eng::VectorPicture ItemPicture(const std::string& itemId);
 eng::PicturePtr FurniturePicturePtr(const std::string& section, const std::string& category,
                                     int variant);
 eng::PicturePtr ItemPicturePtr(const std::string& itemId);
+// Whether ItemPicture draws the item itself (not the box it shows for an unknown id).
+bool HasItemPicture(const std::string& itemId);
 
 bool HasFurniturePicture(const std::string& section, const std::string& category);
 // How many variants a category draws (0 for an unknown category).

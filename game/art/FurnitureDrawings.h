@@ -16,6 +16,9 @@ struct Category {
     glm::vec2 size;        // logical size of every variant's picture
     int variants;          // how many variants are drawn
     void (*draw)(eng::Painter&, int variant);
+    // The number in the id of the category's first item: 1 ("living-tv-1"), or 0 for the
+    // outfit slots whose first item is wearing nothing ("wardrobe-hat-0", "No Hat").
+    int firstNumber = 1;
 };
 
 std::span<const Category> LivingRoom();

@@ -53,8 +53,9 @@ void RegisterItemTextures(const std::string& section, const std::string& categor
         RegisterPicture(path, &ItemPicturePtr, id);
         if (section == "wardrobe" && category == "eyes") {
             const int variant = EyeVariant(id, static_cast<int>(i));
-            RegisterEye(path + "/left", variant, EyeSide::Left);
-            RegisterEye(path + "/right", variant, EyeSide::Right);
+            // Named for the viewer's sides: the eye on the viewer's left is the pet's right.
+            RegisterEye(path + "/left", variant, EyeSide::Right);
+            RegisterEye(path + "/right", variant, EyeSide::Left);
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Textures of the catalogue's room and wardrobe items, registered as resources under the paths
 // the customisation modes load: "Textures/<section>/<category>/<id>" for an item's picture, and
-// for eyes one texture per eye, "Textures/wardrobe/eyes/<id>/left" and ".../right". Textures are
-// made on first load.
+// for eyes one texture per eye, "Textures/wardrobe/eyes/<id>/left" and ".../right", named for the
+// viewer's sides (".../left" is the pet's right eye). Textures are made on first load.
 #include <string>
 #include <vector>
 

@@ -35,7 +35,7 @@ const std::vector<PetTouchArea>& PetTouchAreas() {
         {touch::kLeftHand, PetPart::HandLeft, true, {0.17f, 0, 0}, {0, -0.22f, -0.6f}, false, true},
         {touch::kRightCheek, PetPart::CheekRight, true, {0.15f, 0, 0}, {0, 0, -0.62f}, false, true},
         {touch::kLeftCheek, PetPart::CheekLeft, true, {0.15f, 0, 0}, {0, 0, -0.62f}, false, true},
-        {touch::kSoap, PetPart::Body, false, {1.3f, 2.3f, 0.2f}, {0, 1.1f, -1.0f}, false, false},
+        {touch::kSoap, PetPart::Body, false, {1.7f, 2.3f, 0.2f}, {0, 1.1f, -1.0f}, false, false},
         {touch::kToilet, PetPart::Body, false, {1.2f, 1.8f, 0.2f}, {0, 0.9f, -0.95f}, false, false},
     };
     return areas;

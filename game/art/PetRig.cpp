@@ -114,7 +114,10 @@ void PetRig::ApplyPose(const PetPose& pose) {
         if (!o) continue;
         const PartRest& rest = PetPartRest(static_cast<PetPart>(i));
         const PartPose& p = pose.parts[i];
-        o->transform.localPosition = rest.position + glm::vec3(p.offset, 0.0f);
+        const bool eye = i == static_cast<std::size_t>(PetPart::EyeLeft) ||
+                         i == static_cast<std::size_t>(PetPart::EyeRight);
+        o->transform.localPosition =
+            rest.position + glm::vec3(p.offset + (eye ? gaze_ : glm::vec2(0.0f)), 0.0f);
         o->transform.SetLocalEulerAngles({0.0f, 0.0f, rest.rotation + p.rotation});
         o->transform.localScale = glm::vec3(p.scale, 1.0f);
     }

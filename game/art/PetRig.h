@@ -52,6 +52,9 @@ class PetRig : public eng::Component<PetRig> {
     // Repaints the fur parts in a look (wardrobe fur).
     void SetLook(const PetLook& look);
     const PetLook& look() const { return look_; }
+    // Where the eyes look, as a small slide of both eyes in the eyes' own units (0: ahead).
+    void SetGaze(glm::vec2 gaze) { gaze_ = gaze; }
+    glm::vec2 gaze() const { return gaze_; }
     // Puts an eye variant's textures on the two eye materials.
     void SetEyes(int variant);
     // The materials of the left and right eye: each eye has its own, so an outfit can change one.
@@ -70,6 +73,7 @@ class PetRig : public eng::Component<PetRig> {
     PetPose pose_;
     PetLook look_;
     std::string state_;
+    glm::vec2 gaze_{0.0f};
     double time_ = 0.0;          // the normalized time the last pose used
     double animatorTime_ = 0.0;  // the animator's normalized time at the last pose
 };

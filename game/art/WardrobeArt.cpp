@@ -287,11 +287,44 @@ void Fur(eng::Painter& p, int v) {
     Blob(p, 50, 66, 8, 6, look.inner, 0);
 }
 
+// Wearing nothing in a slot: the slot's thing as a faint dashed outline, crossed out.
+void Nothing(eng::Painter& p, const std::vector<glm::vec2>& ghost, float w, float h) {
+    p.NewPath();
+    p.MoveTo(ghost[0].x, ghost[0].y);
+    for (std::size_t i = 1; i < ghost.size(); ++i)
+        p.LineTo(ghost[i].x, ghost[i].y);
+    p.ClosePath();
+    p.Fill(pal::InkSoft.WithAlpha(0.12f));
+    const float r = std::min(w, h) * 0.42f;
+    p.NewPath();
+    p.Arc(w / 2, h / 2, r, 0.0f, 6.2832f);
+    p.Stroke(pal::Red, 5);
+    Line(p, w / 2 - r * 0.7f, h / 2 + r * 0.7f, w / 2 + r * 0.7f, h / 2 - r * 0.7f, 5, pal::Red);
+}
+
+void HatOrNone(eng::Painter& p, int v) {
+    if (v % 7 == 0) return Nothing(p, {{14, 62}, {28, 22}, {72, 22}, {86, 62}}, 100, 70);
+    Hat(p, v % 7 - 1);
+}
+void GlassesOrNone(eng::Painter& p, int v) {
+    if (v % 7 == 0)
+        return Nothing(p, {{8, 10}, {46, 10}, {50, 16}, {54, 10}, {92, 10}, {88, 34}, {12, 34}},
+                       100, 40);
+    Glasses(p, v % 7 - 1);
+}
+void ClothesOrNone(eng::Painter& p, int v) {
+    if (v % 7 == 0)
+        return Nothing(
+            p, {{20, 14}, {80, 14}, {96, 36}, {82, 44}, {80, 86}, {20, 86}, {18, 44}, {4, 36}}, 100,
+            90);
+    Clothes(p, v % 7 - 1);
+}
+
 constexpr Category kWardrobe[] = {
-    {"wardrobe", "hats", "hat", {100, 70}, 6, &Hat},
-    {"wardrobe", "glasses", "glasses", {100, 40}, 6, &Glasses},
+    {"wardrobe", "hats", "hat", {100, 70}, 7, &HatOrNone, 0},
+    {"wardrobe", "glasses", "glasses", {100, 40}, 7, &GlassesOrNone, 0},
     {"wardrobe", "eyes", "eyes", {100, 60}, 6, &EyesPair},
-    {"wardrobe", "clothes", "clothes", {100, 90}, 6, &Clothes},
+    {"wardrobe", "clothes", "clothes", {100, 90}, 7, &ClothesOrNone, 0},
     {"wardrobe", "fur", "fur", {100, 100}, 6, &Fur},
 };
 

@@ -22,6 +22,6 @@ ENG_STATIC_RESET(SharedClassFlags) {
     AudioVisualizer::IsRecording = false;
     adsVanta::IMA_rewardVideo = false;
     Moneyyy::Money = 0;
-    Picker::CoinsNumber = 0;
+    colourcircle::Picker::CoinsNumber = 0;
     Loading::isFocus1 = false;
 }

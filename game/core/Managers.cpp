@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Screen.h"
+#include "game/core/LastManagers.h"
 #include "game/core/PrefsManager.h"
 #include "game/customisation/ArrangementManager.h"
 #include "game/customisation/WardrobeMenager.h"
@@ -29,6 +30,42 @@ void Managers::ResetStatics() {
     foodShelf_ = nullptr;
     arrangement_ = nullptr;
     wardrobe_ = nullptr;
+    keptCopies().clear();
+}
+
+std::vector<std::unique_ptr<eng::Behaviour>>& Managers::keptCopies() {
+    static std::vector<std::unique_ptr<eng::Behaviour>> copies;
+    return copies;
+}
+
+void Managers::OnDestroy() {
+    // Other scenes read the last home's flags and balances through the accessors; the managers
+    // themselves are freed with this object, so the accessors move to copies.
+    const eng::GameObject& self = gameObject();
+    if (player_ != self.GetComponent<PlayerManager>() || room_ != self.GetComponent<RoomManager>())
+        return;  // a newer registry has taken the accessors over
+    LastManagers copies = CopyLastManagers({database_,
+                                            player_,
+                                            coin_,
+                                            level_,
+                                            inventory_,
+                                            prefs_,
+                                            room_,
+                                            foodShelf_,
+                                            arrangement_,
+                                            wardrobe_,
+                                            {}});
+    database_ = copies.database;
+    player_ = copies.player;
+    coin_ = copies.coin;
+    level_ = copies.level;
+    inventory_ = copies.inventory;
+    prefs_ = copies.prefs;
+    room_ = copies.room;
+    foodShelf_ = copies.foodShelf;
+    arrangement_ = copies.arrangement;
+    wardrobe_ = copies.wardrobe;
+    keptCopies() = std::move(copies.owned);
 }
 
 void Managers::Awake() {
@@ -45,6 +82,8 @@ void Managers::Awake() {
     foodShelf_ = self.GetComponent<FoodShelfManager>();
     arrangement_ = self.GetComponent<ArrangementManager>();
     wardrobe_ = self.GetComponent<WardrobeMenager>();
+    // Copies of an earlier home's managers are no longer reachable.
+    keptCopies().clear();
 
     _startSequence = {prefs_,     player_, database_,  coin_,        level_,
                       inventory_, room_,   foodShelf_, arrangement_, wardrobe_};

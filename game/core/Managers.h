@@ -1,6 +1,7 @@
 #pragma once
 // The registry of the home scene's ten managers. It sits on the managers' object, fills the
 // accessors from the components beside it and starts the managers in a fixed order.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,8 +20,9 @@ class WardrobeMenager;
 
 class Managers : public eng::Component<Managers> {
   public:
-    // The accessors outlive the home scene: after it is left they still point at its last
-    // managers (whose plain fields only may then be touched).
+    // The accessors outlive the home scene: after it is left they point at copies of its last
+    // managers, whose plain fields keep the values they had when the scene ended (their
+    // references into the scene are cleared).
     static DatabaseManager* Database() { return database_; }
     static PlayerManager* Player() { return player_; }
     static CoinManager* Coin() { return coin_; }
@@ -33,6 +35,8 @@ class Managers : public eng::Component<Managers> {
     static WardrobeMenager* Wardrobe() { return wardrobe_; }
 
     void Awake() override;
+    // The scene is going: the accessors move to copies of the managers.
+    void OnDestroy() override;
 
     const std::vector<IGameManager*>& startSequence() const { return _startSequence; }
     // True once the start-up sequence has seen every manager started.
@@ -56,4 +60,6 @@ class Managers : public eng::Component<Managers> {
     static inline FoodShelfManager* foodShelf_ = nullptr;
     static inline ArrangementManager* arrangement_ = nullptr;
     static inline WardrobeMenager* wardrobe_ = nullptr;
+    // Owns the copies the accessors point at after a home scene has ended.
+    static std::vector<std::unique_ptr<eng::Behaviour>>& keptCopies();
 };

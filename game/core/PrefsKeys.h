@@ -37,6 +37,8 @@ inline constexpr const char* threshold = "threshold";
 inline constexpr const char* OpenMini = "OpenMini";
 inline constexpr const char* CircleCoins = "CircleCoins";
 inline constexpr const char* MoneyCircle = "MoneyCircle";
+// The coins of the last mini-game visit, saved by the relay until the home scene pays them.
+inline constexpr const char* MoneyUnpaid = "MoneyUnpaid";
 inline constexpr const char* Score = "Score";
 inline constexpr const char* best = "best";
 inline constexpr const char* time = "time";

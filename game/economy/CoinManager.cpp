@@ -1,5 +1,6 @@
 #include "game/economy/CoinManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -13,8 +14,18 @@
 CoinManager::CoinManager() = default;
 
 void CoinManager::Startup() {
+    // The relay's value in memory, or, when the game was closed during the visit, the value it
+    // saved; both hold the same visit's coins, so the larger is paid once.
+    const std::int32_t unpaid = Preferences::GetInt(PrefsKeys::MoneyUnpaid, 0);
     value = StoredValues::SaturatingAdd(
-        StoredValues::IntWithin(PrefsKeys::coins, PrefsKeys::coinsDefault, 0), Moneyyy::Money);
+        StoredValues::IntWithin(PrefsKeys::coins, PrefsKeys::coinsDefault, 0),
+        std::max(Moneyyy::MoneyPaid ? 0 : Moneyyy::Money, unpaid));
+    Moneyyy::MoneyPaid = true;
+    if (unpaid != 0) {
+        // The balance and the cleared key go into the same flush: never paid twice, never lost.
+        Preferences::SetInt(PrefsKeys::coins, value);
+        Preferences::SetInt(PrefsKeys::MoneyUnpaid, 0);
+    }
     // Shown at once; the first frame's refresh saves it.
     Show();
     setStatus(ManagerStatus::Started);
@@ -50,7 +61,7 @@ eng::Sequence CoinManager::ClearCarryOver(float wait) {
     co_await eng::WaitSeconds(wait);
     // From here a mini-game opened again counts its coins from 0.
     Moneyyy::Money = 0;
-    Picker::CoinsNumber = 0;
+    colourcircle::Picker::CoinsNumber = 0;
     Preferences::SetInt(PrefsKeys::CircleCoins, 0);
     Preferences::SetInt(PrefsKeys::MoneyCircle, 0);
 }

@@ -38,8 +38,9 @@ Catalogue DatabaseManager::ReadCatalogue(const BoughtPredicate& isBought) {
     const std::string file = ResolveCatalogPath();
     if (file.empty()) {
         const CatalogueError error(
-            "catalogue Items.json: not found in a data/ folder beside or above the program or "
-            "the working directory (PET_CATALOG names another file)");
+            "catalogue Items.json: not found in the installed data folder, nor in a data/ folder "
+            "beside or above the program or the working directory (PET_CATALOG names another "
+            "file)");
         eng::LogError(error.what());
         throw error;
     }

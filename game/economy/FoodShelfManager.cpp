@@ -1,5 +1,6 @@
 #include "game/economy/FoodShelfManager.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,7 @@
 #include "game/economy/BuyFood.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/economy/FoodTextures.h"
+#include "game/economy/PotionTag.h"
 #include "game/economy/ShelfSlotLook.h"
 
 namespace {
@@ -121,9 +123,12 @@ void FoodShelfManager::AddFood(std::int32_t foodTypeIndex) {
         ++*shelf.count;
     }
 
-    // The potions page has its own layout: no prices, the potion objects in front, fewer slots.
+    // The potions page has its own layout: the potion signs in front with their own prices,
+    // fewer slots. A shelf that also sells a food without a sign keeps its price and restore
+    // tags, so every price is shown somewhere.
     const bool potions = foodTypeIndex == potionsPage;
     ShowLabels(!potions);
+    if (potions) ShowLabelsOfUnsignedFoods(foods);
     PlacePotions(potions);
     ShowSlot(foodShelf2, 1, !potions);
     ShowSlot(foodShelf2, 2, !potions);
@@ -186,6 +191,22 @@ void FoodShelfManager::ShowLabels(bool shown) {
     for (const eng::ObjectRef* label :
          {&ShelfPrice1, &ShelfPrice2, &ShelfPrice3, &ShelfRestor1, &ShelfRestor2, &ShelfRestor3})
         if (eng::GameObject* o = label->get()) o->SetActive(shown);
+}
+
+void FoodShelfManager::ShowLabelsOfUnsignedFoods(const FoodList& foods) {
+    std::vector<std::string> signed_;
+    for (const eng::ObjectRef* sign : {&EnergyPotion, &SleepPotion, &HungryPotion, &MaxPotion})
+        if (eng::GameObject* o = sign->get())
+            if (const PotionTag* tag = o->GetComponent<PotionTag>()) signed_.push_back(tag->foodId);
+    const eng::ObjectRef* tags[3][2] = {{&ShelfPrice1, &ShelfRestor1},
+                                        {&ShelfPrice2, &ShelfRestor2},
+                                        {&ShelfPrice3, &ShelfRestor3}};
+    for (const auto& food : foods) {
+        if (!food || food->Shelf < 1 || food->Shelf > 3) continue;
+        if (std::find(signed_.begin(), signed_.end(), food->ID) != signed_.end()) continue;
+        for (const eng::ObjectRef* tag : tags[food->Shelf - 1])
+            if (eng::GameObject* o = tag->get()) o->SetActive(true);
+    }
 }
 
 void FoodShelfManager::ShowSlot(const std::vector<eng::ObjectRef>& shelf, std::size_t index,

@@ -106,6 +106,8 @@ class FoodShelfManager : public GameManager<FoodShelfManager> {
     void Turn(int step);
     void PlacePotions(bool onPotionsPage);
     void ShowLabels(bool shown);
+    // On the potions page: the tags of the shelves that hold a food no potion sign shows.
+    void ShowLabelsOfUnsignedFoods(const FoodList& foods);
     void ShowSlot(const std::vector<eng::ObjectRef>& shelf, std::size_t index, bool shown);
     void PutBackground(const char* material);
 

@@ -138,6 +138,9 @@ bool LevelManager::LevelUpStep(std::int32_t entry) {
     if (xpSlid) xpSlid->SetValue(0.0f);
 
     if (CoinManager* coins = Managers::Coin()) coins->AddCoins(reached.Coins);
+    // The level reached is stored with its coins, before any flush can come between: a game
+    // closed during the dance keeps both, and the level is never paid twice.
+    Preferences::SetInt(PrefsKeys::level, entry + 1);
     if (levelUpCoins) levelUpCoins->text = std::to_string(reached.Coins);
     ++levelUpsPending_;
     return true;
@@ -152,15 +155,18 @@ void LevelManager::AddItemRow(const Item& item) {
     if (eng::GameObject* label = row.FindChild("Text"))
         if (auto* text = label->GetComponent<eng::Text>()) text->text = item.Title;
 
-    const std::string key = KindKey(item.ID);
-    if (const eng::SpritePtr* picture = PictureFor(key)) {
-        // A kind whose picture the scene left empty keeps the template's picture.
-        eng::GameObject* imageObject = row.FindChild("Image");
-        auto* image = imageObject ? imageObject->GetComponent<eng::Image>() : nullptr;
-        if (image && *picture) image->sprite = *picture;
-    } else {
-        eng::LogInfo("Missing image for: " + key);
+    // The item's own drawing; else its kind's picture; else the template's (logged).
+    eng::GameObject* imageObject = row.FindChild("Image");
+    auto* image = imageObject ? imageObject->GetComponent<eng::Image>() : nullptr;
+    eng::SpritePtr picture = ItemPictureOf ? ItemPictureOf(item.ID) : nullptr;
+    if (!picture) {
+        const std::string key = KindKey(item.ID);
+        if (const eng::SpritePtr* kind = PictureFor(key))
+            picture = *kind;  // a kind whose picture the scene left empty keeps the template's
+        else
+            eng::LogInfo("Missing image for: " + key);
     }
+    if (image && picture) image->sprite = picture;
     _destroyOnExit.emplace_back(&row);
 }
 

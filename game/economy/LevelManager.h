@@ -3,6 +3,7 @@
 // pays the next level's coins at once and, two seconds later, raises the level, shows the
 // level-up panel with the items the level unlocks and plays the fanfare while the pet dances.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ class LevelManager : public GameManager<LevelManager> {
         eng::SpritePtr LevelManager::*picture;
     };
     static std::span<const PictureKind> PictureKinds();
+    // Scene value: the item's own drawing for a row, by item id; null (or a null answer) falls
+    // back on the picture of the item's kind.
+    std::function<eng::SpritePtr(const std::string& itemId)> ItemPictureOf;
     // The second "-"-separated part of an item id ("wardrobe-hat-2" -> "hat"); empty if none.
     static std::string KindKey(std::string_view itemId);
     // The picture field for a kind key; null when the table has no such kind.

@@ -83,7 +83,13 @@ eng::ClipPtr LevelUpFanfare() {
     return composed;
 }
 
+eng::SpritePtr LevelUpItemPicture(const std::string& itemId) {
+    if (!art::HasItemPicture(itemId)) return nullptr;
+    return eng::Sprite::FromPicture(art::ItemPicturePtr(itemId));
+}
+
 void AssignLevelUpArt(LevelManager& manager) {
+    manager.ItemPictureOf = &LevelUpItemPicture;
     for (const LevelManager::PictureKind& kind : LevelManager::PictureKinds())
         manager.*kind.picture = LevelUpKindPicture(kind.field);
     manager.LevelUpSound = LevelUpFanfare();

@@ -68,10 +68,13 @@ RoomManager::RoomManager() {
     Expose("goToWC", &RoomManager::goToWC);
     Expose("goToBedRoom", &RoomManager::goToBedRoom);
     Expose("goToSupermarket", &RoomManager::goToSupermarket);
+    Expose("CloseSupermarket", &RoomManager::CloseSupermarket);
     Expose("SaveLastRoom", &RoomManager::SaveLastRoom);
     Expose("LoadLastRoom", &RoomManager::LoadLastRoom);
     Expose("DestroyZEf", &RoomManager::DestroyZEf);
     Expose("Cancel", &RoomManager::Cancel);
+    Expose("StartZ", &RoomManager::StartZ);
+    Expose("Slip", &RoomManager::Slip);
     ExposeSequence("nePrikazujInterstital", &RoomManager::nePrikazujInterstital);
     ExposeSequence("Sacekaj", &RoomManager::Sacekaj);
 }
@@ -274,6 +277,7 @@ void RoomManager::goToLivingRoom() {
     ShowRooms(true, false, false, false, false);
     ShowOnlyHighlight(playHighLight);
     currentArrangementCanvas = livingRoomArrangementCanvas;
+    EmptyCartAfterShopping();
     lastLoadedRoom = Rooms::LivingRoom;
     isInBedRoom_ = false;
     SaveLastRoom();
@@ -303,8 +307,7 @@ void RoomManager::goToKitchen() {
     ShowRooms(false, true, false, false, false);
     ShowOnlyHighlight(eatHighLight);
     currentArrangementCanvas = KitchenArrangementCanvas;
-    if (lastLoadedRoom == Rooms::Supermarket && Managers::FoodShelf())
-        Managers::FoodShelf()->DestroyFoodFromCart();
+    EmptyCartAfterShopping();
     if (InventoryManager* inventory = Managers::Inventory()) {
         inventory->HideFoodContainers();
         inventory->DeleteItems();
@@ -332,7 +335,16 @@ void RoomManager::goToWC() {
     Show(eatCollider, false);
 
     const float w = toilet ? toilet->value : 100.0f;
-    if (w <= 30.0f && PetAwake() && !Arrangement()) {
+    if (PetOnToilet()) {
+        // A visit is going on (the WC is drawn again after a focus change): it stays as it is,
+        // the pet on the toilet and the room buttons off until the visit ends.
+        Show(SoapClones, false);
+        Show(HUD, true);
+        SetRoomButtons(false, false, false, false);
+        PlacePet(CharacterWCPostionToilet);
+        TurnPet(CharacterWCRotationToilet);
+        ScalePet(PisaScale);
+    } else if (w <= 30.0f && PetAwake() && !Arrangement()) {
         // A toilet visit: the pet sits down and the toilet meter rises while it pees.
         Show(SoapClones, false);
         PlayPetState(kToilet);
@@ -362,6 +374,7 @@ void RoomManager::goToWC() {
     ShowRooms(false, false, true, false, false);
     ShowOnlyHighlight(wcHighLight);
     currentArrangementCanvas = WCArrangementCanvas;
+    EmptyCartAfterShopping();
     lastLoadedRoom = Rooms::WC;
     isInBedRoom_ = false;
     SaveLastRoom();
@@ -404,10 +417,12 @@ void RoomManager::goToBedRoom() {
     ShowRooms(false, false, false, true, false);
     ShowOnlyHighlight(sleepHighLight);
     currentArrangementCanvas = BedRoomArrangementCanvas;
+    EmptyCartAfterShopping();
     lastLoadedRoom = Rooms::BedRoom;
     isInBedRoom_ = true;
     SaveLastRoom();
     SetRoomButtons(true, true, true, false);
+    StartZ();
 }
 
 void RoomManager::goToSupermarket() {
@@ -419,9 +434,21 @@ void RoomManager::goToSupermarket() {
     Show(BedRoom, false);
     Show(Kitchen, true);
     Show(Supermarket, true);
+    // The kitchen button leads back out of the shop (as its close button does).
+    SetButton(EatButton, true);
     lastLoadedRoom = Rooms::Supermarket;
     isInBedRoom_ = false;
     SaveLastRoom();
+}
+
+void RoomManager::CloseSupermarket() {
+    if (!isShown(Rooms::Supermarket)) return;
+    goToKitchen();  // shows the kitchen and empties the cart
+}
+
+void RoomManager::EmptyCartAfterShopping() {
+    if (lastLoadedRoom == Rooms::Supermarket && Managers::FoodShelf())
+        Managers::FoodShelf()->DestroyFoodFromCart();
 }
 
 // --- the last room -----------------------------------------------------------------------------

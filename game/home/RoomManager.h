@@ -88,6 +88,7 @@ class RoomManager : public GameManager<RoomManager> {
     eng::ObjectRef SleepPotion;  // sleep-potion offer
     eng::ObjectRef Tus;          // shower head
     eng::ObjectRef SoapClones;   // holder of the soap foam
+    eng::ObjectRef ZLetter;      // template of the sleeping pet's Z letters
     eng::ObjectRef Gift;         // rewarded-video gift icon
     eng::ObjectRef CoinsIcon;
     eng::ObjectRef HudCanvas;
@@ -139,6 +140,9 @@ class RoomManager : public GameManager<RoomManager> {
     void goToWC();
     void goToBedRoom();
     void goToSupermarket();
+    // Leaves the supermarket for the kitchen behind it, emptying the cart; nothing when the
+    // supermarket is not open. The close button, the kitchen button and the back key end here.
+    void CloseSupermarket();
     void SaveLastRoom();
     void LoadLastRoom();
     // Waits `time` seconds, then restores the last room asking for no interstitial.
@@ -151,6 +155,11 @@ class RoomManager : public GameManager<RoomManager> {
     void DestroyZEf();
     // Cancels the pending repeated calls.
     void Cancel();
+    // While the pet sleeps in the bedroom, a Z letter rises from it now and every 0.7 s;
+    // otherwise the pending repeated calls end.
+    void StartZ();
+    // One Z letter rising from the sleeping pet (a copy of ZLetter, tagged "ZZZ").
+    void Slip();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -173,6 +182,8 @@ class RoomManager : public GameManager<RoomManager> {
     void ShowOnlyHighlight(const eng::ObjectRef& highlight);
     void SetRoomButtons(bool play, bool eat, bool wc, bool sleep);
     void AskInterstitial(const char* placement);
+    // Leaving the supermarket (for any room): the copies in its cart go.
+    void EmptyCartAfterShopping();
 
     bool isInBedRoom_ = false;
 };

@@ -154,7 +154,7 @@ void EatFood::SaveMeal() {
     // one flush, so that no saved state holds a meal half eaten.
     if (InventoryManager* inventory = Managers::Inventory()) inventory->WriteItems();
     if (PlayerManager* player = Managers::Player()) {
-        player->SaveAfterAction();
+        player->AutoSave();
     } else {
         Preferences::Save();
     }

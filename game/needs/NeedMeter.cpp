@@ -26,13 +26,16 @@ eng::Sequence NeedMeter::DecValue() {
     decValueCoroutineIsRunning = true;
     OnFallStart();
     // Stops for good at the first value at or below 0; only a new falling call starts it again.
+    // The first point goes one interval after the start: a fall started on every start of the
+    // game (and after the catch-up) would otherwise cost a point each time.
     while (value > 0.0f) {
+        co_await eng::WaitSeconds(decSpeed);
+        if (!(value > 0.0f)) break;
         // A fraction below one point empties the meter; it never reads below 0.
         value = std::max(0.0f, value - 1.0f);
         SetSlider();
         SetPercentageText();
         AfterFallStep();
-        co_await eng::WaitSeconds(decSpeed);
     }
     decValueCoroutineIsRunning = false;
     OnFallEnd();

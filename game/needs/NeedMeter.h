@@ -1,6 +1,7 @@
 #pragma once
 // What the four need meters share: a value shown on a slider and a percentage label, a falling
-// sequence that takes one point per decSpeed seconds down to 0, and a rising sequence that adds
+// sequence that takes one point per decSpeed seconds down to 0 (the first one interval after it
+// starts), and a rising sequence that adds
 // one point (and one experience point) per incSpeed seconds. The meters differ only in small
 // steps around these, which they supply through the hooks below.
 #include <string>

@@ -62,6 +62,14 @@ void PlayerManager::Startup() {
 }
 
 void PlayerManager::AutoSave() {
+    // Whoever saves (focus loss, coffee, gym, a launcher), the stamp is the moment of this save:
+    // an older stamp would charge the time before it a second time on the next start.
+    if (eng::Engine* running = eng::Engine::Current()) {
+        const eng::LocalDateTime now = running->wallClock().Now();
+        _timeOnSave = TimeStamp::SecondsOfMonth(now);
+        _timeOnSaveFull = now.ToEpochSeconds();
+        _timeOnSaveUtc = running->wallClock().NowUtcSeconds();
+    }
     Preferences::SetInt(PrefsKeys::timeOnSave, _timeOnSave);
     if (_timeOnSaveFull)
         Preferences::SetString(PrefsKeys::timeOnSaveEpoch, TimeStamp::FullText(*_timeOnSaveFull));
@@ -85,7 +93,11 @@ void PlayerManager::AutoLoad() {
         sleep->value = StoredValues::Meter(PrefsKeys::sleepValue);
         sleep->SetSlider();
     }
-    isAwake = Preferences::GetInt(PrefsKeys::isAwake) == 1;
+    // A first run has no saved flag yet: its pet is awake from the start (the rooms read the
+    // flag before the first set-up would wake it).
+    isAwake = Preferences::HasKey(PrefsKeys::firstLaunch)
+                  ? Preferences::GetInt(PrefsKeys::isAwake) == 1
+                  : true;
 }
 
 void PlayerManager::LoadFullStamps() {
@@ -207,18 +219,5 @@ void PlayerManager::SaveNow() {
     // save would store the meters as loaded (nothing, on a first run) beside the first-launch mark
     // and the pet would wake up empty next time.
     if (!initialised_) Init();
-    Stamp();
     AutoSave();
-}
-
-void PlayerManager::SaveAfterAction() {
-    if (initialised_) Stamp();
-    AutoSave();
-}
-
-void PlayerManager::Stamp() {
-    const eng::LocalDateTime now = engine().wallClock().Now();
-    _timeOnSave = TimeStamp::SecondsOfMonth(now);
-    _timeOnSaveFull = now.ToEpochSeconds();
-    _timeOnSaveUtc = engine().wallClock().NowUtcSeconds();
 }

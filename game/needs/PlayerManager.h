@@ -42,11 +42,8 @@ class PlayerManager : public GameManager<PlayerManager> {
     std::optional<std::int64_t> _timeOnSaveUtc;
 
     void Startup() override;
-    // Writes the state and flushes, stamped with this moment once the meters have been aged by
-    // the time away (before that, with the stamp they were saved with): what a player action calls
-    // once it has written everything else it changed, so that all of it lands in one flush.
-    void SaveAfterAction();
-    // Writes the stamp of the last save, the four meters and the awake flag; flushes the store.
+    // Stamps the moment of the save (all three forms), writes the stamps, the four meters (each
+    // with what its running rise is still to add) and the awake flag, and flushes the store.
     void AutoSave();
     // Reads them back (the meters read 0 when missing; awake only when stored exactly as 1).
     void AutoLoad();
@@ -63,9 +60,8 @@ class PlayerManager : public GameManager<PlayerManager> {
 
   private:
     bool initialised_ = false;  // Init has run in this scene
-    // Stamps the save moment (all forms) and saves; sets the meters up first if needed.
+    // Sets up first when nothing has been set up yet, then saves.
     void SaveNow();
-    void Stamp();
     bool badStampLogged_ = false;
     // Reads the full stamps that belong to the save of `_timeOnSave`.
     void LoadFullStamps();

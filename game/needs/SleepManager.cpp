@@ -13,6 +13,8 @@ void SleepManager::IncSleepValue() {
         StopSequence(DecValueCorutine);
         DecValueCorutine = {};
         fallHandleSet_ = false;
+        // A stopped sequence never reaches its own end, where it would clear its flag.
+        decValueCoroutineIsRunning = false;
     }
     if (!riseHandleSet_) {
         IncValueCorutine = StartSequence(IncValue());
@@ -28,6 +30,7 @@ void SleepManager::DecSleepValue() {
         StopSequence(IncValueCorutine);
         IncValueCorutine = {};
         riseHandleSet_ = false;
+        incValueCoroutineIsRunning = false;
     }
     if (!fallHandleSet_) {
         DecValueCorutine = StartSequence(DecValue());

@@ -7,6 +7,7 @@
 #include "game/core/Managers.h"
 #include "game/core/PrefsManager.h"
 #include "game/customisation/ArrangementManager.h"
+#include "game/customisation/CustomisationDump.h"
 #include "game/customisation/WardrobeMenager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DatabaseManager.h"
@@ -15,11 +16,13 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
+#include "game/minigames/MiniGameDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
+#include "game/scenes/BathSleepDump.h"
 
 namespace {
 template <class M>
@@ -58,6 +61,7 @@ void AddPet(nlohmann::json& out) {
 }  // namespace
 
 void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
+    DumpMiniGameState(engine, out);
     // The registry's accessors outlive the home scene; report them only while it is loaded.
     if (!engine.scene().FindComponent<Managers>(true)) return;
     nlohmann::json managers = nlohmann::json::object();
@@ -83,4 +87,6 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
         out["xpToLevelUp"] = level->_xpToLevelUp;
     }
     DumpInventoryState(out);
+    DumpBathAndSleepState(engine.scene(), out);
+    DumpCustomisationState(engine.scene(), out);
 }

@@ -90,10 +90,22 @@ eng::PicturePtr ShowerHead() {
     return pic;
 }
 
+// The pipe down the wall from under the display, bent out at its foot into the fixed rose.
 eng::PicturePtr ShowerPipe() {
-    static eng::PicturePtr pic = eng::MakePicture("home-shower-pipe", {20, 100}, [](auto& p) {
-        art::Line(p, 10, 0, 10, 96, 6, pal::GreyDark);
-        art::Disc(p, 10, 92, 6, pal::Grey);
+    static eng::PicturePtr pic = eng::MakePicture("home-shower-pipe", {60, 100}, [](auto& p) {
+        art::Box(p, 42, 0, 10, 8, 2, pal::Grey, 1.5f);  // the wall bracket
+        art::Line(p, 47, 6, 47, 66, 6, pal::GreyDark);
+        art::Line(p, 47, 66, 30, 74, 6, pal::GreyDark);
+        p.NewPath();
+        p.MoveTo(6, 92);
+        p.LineTo(54, 92);
+        p.LineTo(40, 74);
+        p.LineTo(20, 74);
+        p.ClosePath();
+        art::FillOutlined(p, pal::Grey);
+        art::Shine(p, 26, 80, 7, 2.5f);
+        for (int i = 0; i < 4; ++i)
+            art::Disc(p, 14.0f + i * 10.7f, 95, 2.2f, pal::Sky, 0);
     });
     return pic;
 }
@@ -128,8 +140,13 @@ eng::PicturePtr SleepLetters() {
 
 eng::PicturePtr HudBar() {
     static eng::PicturePtr pic = eng::MakePicture("home-hud-bar", {540, 150}, [](auto& p) {
+        // Opaque: nothing of the room shows through the meters.
         p.RoundedRect(-10, -20, 560, 170, 24);
-        p.Fill(pal::Cream.WithAlpha(0.85f));
+        p.Fill(pal::Cream);
+        p.NewPath();
+        p.MoveTo(0, 148);
+        p.LineTo(540, 148);
+        p.Stroke(art::Shade(pal::Cream, 0.12f), 3);
     });
     return pic;
 }
@@ -137,7 +154,7 @@ eng::PicturePtr HudBar() {
 eng::PicturePtr ButtonBar() {
     static eng::PicturePtr pic = eng::MakePicture("home-button-bar", {540, 110}, [](auto& p) {
         p.RoundedRect(-10, 0, 560, 130, 24);
-        p.Fill(pal::Cream.WithAlpha(0.9f));
+        p.Fill(pal::Cream);
     });
     return pic;
 }
@@ -153,6 +170,22 @@ eng::PicturePtr Highlight() {
 eng::PicturePtr PanelCard() {
     static eng::PicturePtr pic = eng::MakePicture(
         "home-panel", {100, 100}, [](auto& p) { art::Box(p, 3, 3, 94, 94, 10, pal::Paper); });
+    return pic;
+}
+
+eng::PicturePtr CoinBox() {
+    static eng::PicturePtr pic = eng::MakePicture("home-coin-box", {170, 50}, [](auto& p) {
+        art::Box(p, 2, 2, 166, 46, 22, pal::Cream, 2.5f);
+    });
+    return pic;
+}
+
+eng::PicturePtr IconPlate() {
+    static eng::PicturePtr pic = eng::MakePicture("home-icon-plate", {100, 100}, [](auto& p) {
+        art::GroundShadow(p, 50, 90, 36, 7);
+        art::Disc(p, 50, 48, 42, pal::Cream, 3.5f);
+        art::Shine(p, 34, 26, 14, 6);
+    });
     return pic;
 }
 

@@ -20,5 +20,8 @@ eng::PicturePtr HudBar();
 eng::PicturePtr ButtonBar();
 eng::PicturePtr Highlight();
 eng::PicturePtr PanelCard();
+// The supermarket's coin box, and the round plate under each side icon of the display.
+eng::PicturePtr CoinBox();
+eng::PicturePtr IconPlate();
 
 }  // namespace home::backdrop

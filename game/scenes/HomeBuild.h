@@ -20,6 +20,10 @@ void BuildHomeCamera(eng::Scene& scene);
 void BuildHomeRooms(eng::Scene& scene);
 void BuildHomePet(eng::Scene& scene);
 void BuildHomeHud(eng::Scene& scene);
+// The mini-game console, its panel's launchers and the sleepy hint (after the display).
+void BuildHomeMiniGames(eng::Scene& scene);
+// The gym, the guitar stage, the music mode, the television and the background music.
+void BuildHomeActivities(eng::Scene& scene);
 // Sets every scene-value field of the managers from the objects named after them.
 void WireHome(eng::Scene& scene);
 

@@ -132,9 +132,14 @@ void SideIcons(eng::Scene& scene, eng::GameObject& canvas) {
         {"NapitakReklama", "video", 1, -44, -632, false},
         {"NapitakPare", "coin", 1, -44, -632, false},
     };
+    // Each on a round plate like the room buttons, in a column of its own at the screen's edge.
     for (const SideIcon& i : icons) {
-        eng::Button& button = home::IconButton(scene, i.name, &canvas, Icon(i.icon), {i.anchorX, 1},
-                                               {i.x, i.y}, {64, 64});
+        eng::Button& button = home::IconButton(scene, i.name, &canvas, home::backdrop::IconPlate(),
+                                               {i.anchorX, 1}, {i.x, i.y}, {68, 68});
+        home::AddImage(UiBox(scene, std::string(i.name) + "Picture", &button.gameObject(),
+                             {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {46, 46}),
+                       Icon(i.icon))
+            .raycastTarget = false;
         button.gameObject().SetActive(i.shown);
     }
 }

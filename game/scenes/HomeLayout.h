@@ -17,6 +17,11 @@ inline constexpr float ViewLeft = CameraPosition.x - ViewWidth / 2.0f;
 // The WC camera draws the bathroom's water and foam (this layer) over the main camera.
 inline constexpr int WcEffectsLayer = 8;
 
+// The display: the room buttons' bar along the bottom (canvas units of the 540 x 960 canvas),
+// and the supermarket's canvas, drawn above the display's icons and below the level-up panel.
+inline constexpr float RoomButtonsHeight = 110.0f;
+inline constexpr int SupermarketSortingOrder = 11;
+
 // Depths of the room layers.
 inline constexpr float WallZ = 6.0f;
 inline constexpr float FloorZ = 5.9f;
@@ -25,15 +30,22 @@ inline constexpr float FurnitureZ = 4.0f;
 inline constexpr float PetZ = 0.0f;
 inline constexpr float FrontZ = -1.0f;  // in front of the pet: bed sheets, shower curtain
 inline constexpr float FloorTop = -2.2f;
+// The bottom edge of the display's bar (150 of the 960 pixels): nothing of a room is drawn
+// above it. The side icons' columns take the 84 pixels at each edge of the view; furniture
+// stands between them, x ViewLeft + 0.9 .. ViewLeft + ViewWidth - 0.9.
+inline constexpr float HudBottomY = CameraSize - 150.0f * 10.0f / 960.0f;
+inline constexpr float FurnitureLeft = ViewLeft + 0.9f;
+inline constexpr float FurnitureRight = ViewLeft + ViewWidth - 0.9f;
 
 // The pet: its origin is between its feet; at scale 1 it stands 2.5 units tall, 1.5 wide.
 inline constexpr glm::vec3 PausePosition{-2.0f, -40.0f, 0.0f};  // far below the view
 inline constexpr glm::vec3 CharacterLivingRoomPostion{-2.0f, -3.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenPostion{-2.1f, -3.0f, 0.0f};
-inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};            // in the shower
-inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.8f, -0.2f};     // on the seat
-inline constexpr glm::vec3 CharacterBedRoomPostion{-2.0f, -2.7f, 0.0f};        // in bed
-inline constexpr glm::vec3 CharacterSuperMarketPosition{0.1f, -4.35f, -3.0f};  // peeking in
+inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};         // in the shower
+inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.8f, -0.2f};  // on the seat
+inline constexpr glm::vec3 CharacterBedRoomPostion{-2.0f, -2.7f, 0.0f};     // in bed
+// Shopping, the pet waits in the kitchen wholly behind the supermarket's panel.
+inline constexpr glm::vec3 CharacterSuperMarketPosition{-2.0f, -2.6f, 0.0f};
 // Flat art faces the camera: the pet turns only on the toilet, slightly, to face the room.
 inline constexpr glm::vec3 CharacterLivingRoomRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenRotation{0.0f, 0.0f, 0.0f};

@@ -3,10 +3,13 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/art/FurnitureArt.h"
+#include "game/art/IconArt.h"
 #include "game/art/Palette.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
@@ -49,14 +52,16 @@ void WallAndFloor(eng::Scene& scene, eng::GameObject& room, eng::PicturePtr wall
 void LivingRoom(eng::Scene& scene) {
     eng::GameObject& room = scene.CreateObject("livingRoom");
     WallAndFloor(scene, room, Item("living-room", "wall"), Item("living-room", "floor"));
-    home::WorldPicture(scene, "LivingCarpet", &room, Item("living-room", "carpet"), {3.6f, 1.8f},
-                       {-2.0f, -3.2f, RugZ});
-    home::WorldPicture(scene, "Tv", &room, Item("living-room", "tv"), {2.0f, 1.6f},
-                       {-0.6f, 0.6f, FurnitureZ});
+    // The rug lies flat on the floor under the pet's feet: wide and low.
+    home::WorldPicture(scene, "LivingCarpet", &room, Item("living-room", "carpet"), {4.2f, 1.0f},
+                       {-2.0f, -3.05f, RugZ});
+    // Between the side icons' columns, above the pet's ears.
+    home::WorldPicture(scene, "Tv", &room, Item("living-room", "tv"), {1.8f, 1.44f},
+                       {FurnitureRight - 0.9f, 1.25f, FurnitureZ});
     home::WorldPicture(scene, "Picture", &room, Item("living-room", "picture"), {1.1f, 1.375f},
-                       {-3.9f, 1.3f, FurnitureZ});
+                       {FurnitureLeft + 0.55f, 1.5f, FurnitureZ});
     home::WorldPicture(scene, "Decoration", &room, Item("living-room", "ukrasi"), {0.9f, 1.5f},
-                       {-0.3f, -1.45f, FurnitureZ});
+                       {FurnitureRight - 0.45f, -1.45f, FurnitureZ});
 }
 
 void Kitchen(eng::Scene& scene) {
@@ -91,8 +96,9 @@ void Bathroom(eng::Scene& scene) {
         home::WorldPicture(scene, "ShowerCurtain", &room, Item("wc", "curtain"), {1.0f, 3.4f},
                            {-3.3f, -0.4f, FurnitureZ - 1.0f});
     curtain.AddComponent<eng::BoxCollider>(glm::vec3(1.0f, 3.4f, 0.2f));
-    home::WorldPicture(scene, "ShowerPipe", &room, home::backdrop::ShowerPipe(), {0.2f, 1.4f},
-                       {-2.45f, 3.0f, FurnitureZ});
+    // From just under the display down to its rose over the shower.
+    home::WorldPicture(scene, "ShowerPipe", &room, home::backdrop::ShowerPipe(), {0.9f, 1.5f},
+                       {-2.7f, HudBottomY - 0.75f, FurnitureZ});
     // The shower head (shown while there is foam to rinse) and the soap, both dragged.
     eng::GameObject& tus = home::WorldPicture(scene, "Tus", &room, home::backdrop::ShowerHead(),
                                               {1.0f, 1.0f}, {-2.75f, 2.1f, -0.5f});
@@ -128,19 +134,36 @@ void Bedroom(eng::Scene& scene) {
     room.SetActive(false);
 }
 
-// The supermarket is drawn over the kitchen as a panel of its own.
+// The supermarket is drawn over the kitchen as a panel of its own, above the display's icons.
+// Everything above the room buttons is the shop's: a press there never reaches the kitchen
+// behind it. The close button and the kitchen button both lead back to the kitchen.
 void Supermarket(eng::Scene& scene) {
     eng::GameObject& market = eng::CreateCanvas(scene, "Supermarket", {540.0f, 960.0f});
-    market.GetComponent<eng::Canvas>()->sortingOrder = 5;
+    market.GetComponent<eng::Canvas>()->sortingOrder = SupermarketSortingOrder;
+    home::AddImage(home::UiBox(scene, "SupermarketBlocker", &market, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                               {540.0f, 960.0f - RoomButtonsHeight}),
+                   nullptr, art::pal::Ink.WithAlpha(0.35f));
     // The shelves' panel: its foods, tags, arrows, potion signs and cart come with it.
-    home::UiBox(scene, "SupermarketShelves", &market, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20},
-                ShopLayout::ShelvesSize);
+    eng::GameObject& shelves = home::UiBox(scene, "SupermarketShelves", &market, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {0, 20}, ShopLayout::ShelvesSize);
     BuildSupermarket(scene, &market);
+    eng::Button& close =
+        home::IconButton(scene, "SupermarketClose", &shelves, art::IconPicturePtr("close"), {1, 1},
+                         {-22, -22}, {72, 72});
+    if (eng::GameObject* managers = scene.Find("Managers"))
+        close.onClick.AddOperation(managers, "CloseSupermarket");
+
+    // The balance in its own box above the panel, with its coin.
     eng::GameObject& coins =
-        home::UiBox(scene, "SupermarketCoins", &market, {1, 1}, {1, 1}, {-30, -60}, {150, 44});
-    home::AddImage(coins, nullptr, art::pal::Cream);
-    eng::GameObject& text = home::UiFill(scene, "coinDisplaySupermarket", &coins);
-    home::AddText(text, "50", 30, art::pal::GoldDark);
+        home::UiBox(scene, "SupermarketCoins", &market, {0.5f, 1}, {0.5f, 1}, {0, -6}, {170, 50});
+    home::AddImage(coins, home::backdrop::CoinBox()).raycastTarget = false;
+    home::AddImage(home::UiBox(scene, "SupermarketCoinPicture", &coins, {0, 0.5f}, {0, 0.5f},
+                               {6, 0}, {40, 40}),
+                   art::IconPicturePtr("coin"))
+        .raycastTarget = false;
+    eng::GameObject& text = home::UiBox(scene, "coinDisplaySupermarket", &coins, {1, 0.5f},
+                                        {1, 0.5f}, {-12, 0}, {110, 44});
+    home::AddText(text, "50", 30, art::pal::GoldDark).alignment = eng::TextAnchor::MiddleRight;
     market.SetActive(false);
 }
 

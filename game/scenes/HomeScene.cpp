@@ -15,14 +15,15 @@
 #include "game/home/Settings1.h"
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
-#include "game/minigames/MiniGames.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HomeBathBed.h"
 #include "game/scenes/HomeBuild.h"
+#include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
 #include "game/scenes/HomeShop.h"
 #include "game/talking/MicControlC.h"
@@ -66,7 +67,6 @@ void BuildManagers(eng::Scene& scene) {
 void BuildMessageReceivers(eng::Scene& scene) {
     scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
     scene.CreateObject("MIC").AddComponent<MicControlC>();
-    scene.CreateObject("Konzola2d").AddComponent<MiniGames>();
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
@@ -90,6 +90,11 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildHomeBath(scene);
+    BuildHomeBedtime(scene);
+    BuildHomeCustomisation(scene);
     BuildMessageReceivers(scene);
+    BuildHomeMiniGames(scene);
+    BuildHomeActivities(scene);
     WireHome(scene);
 }

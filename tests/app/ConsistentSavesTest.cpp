@@ -113,4 +113,29 @@ TEST_F(ConsistentSaves, EveryCommitOfBuyingAndEatingFollowsTheRules) {
     EXPECT_GT(rules.eatenValue(), 0);
 }
 
+// A fourth meal passes the 30 points of experience level 2 asks: its coins and the level land
+// in the same commit as the meal.
+TEST_F(ConsistentSaves, EveryCommitOfALevelUpFollowsTheRules) {
+    const auto bought = Play(kShopping, "shop", 3700);
+    ASSERT_EQ(bought["inventory"]["items"][0][1], 4);
+    const std::string fourMeals =
+        std::string(kMeals).substr(0, std::string(kMeals).rfind("at 40.0 quit")) +
+        "at 14.0 press PrvaSlika\nat 14.2 drag eatCollider over 0.5\nat 15.0 release\n"
+        "at 40.0 quit\n";
+    const auto fed = Play(fourMeals, "meals", 2500);
+    EXPECT_TRUE(fed["inventory"]["items"].empty()) << fed["inventory"];
+    ASSERT_EQ(fed["store"]["level"], 2) << "the meals were meant to reach level 2";
+
+    const auto commits = pettest::ReadCommitLog(log());
+    StoreRules rules(ShippedCatalogue());
+    bool levelSeen = false;
+    for (std::size_t i = 0; i < commits.size(); ++i) {
+        for (const std::string& fault : rules.Check(commits[i]))
+            ADD_FAILURE() << "commit " << i + 1 << ": " << fault;
+        auto level = commits[i].find("level");
+        levelSeen = levelSeen || (level != commits[i].end() && std::get<int>(level->second) == 2);
+    }
+    EXPECT_TRUE(levelSeen);
+}
+
 }  // namespace

@@ -84,6 +84,9 @@ TEST_P(ExecutableBadArguments, PrintOneLineAndExitWithCodeTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExecutableBadArguments,
     ::testing::Values(BadArgs{"UnknownOption", {"--bogus"}},
+                      // Found by fuzzing: an argument with line breaks broke the one line.
+                      BadArgs{"OptionWithLineBreaks", {"--headless\n\n--bogus"}},
+                      BadArgs{"ValueWithLineBreaks", {"--frames", "1\n2"}},
                       BadArgs{"FramesNotANumber", {"--frames", "x"}},
                       BadArgs{"FramesMissing", {"--frames"}},
                       BadArgs{"NegativeSeconds", {"--seconds", "-1"}},

@@ -61,8 +61,8 @@ TEST(FeedingSession, ABoughtFoodSurvivesARestartAndFeedsThePet) {
     EXPECT_EQ(fed["coins"], 50 - food->Price);
     EXPECT_TRUE(fed["inventory"]["items"].empty()) << fed["inventory"];
     EXPECT_EQ(fed["xp"], food->Restors + 1);
-    const double hungerAtStart =
-        bought["store"]["eatValue"].get<double>() - 1.0;  // the fall's first point
+    // No point has fallen yet: the fall waits a whole interval after the start.
+    const double hungerAtStart = bought["store"]["eatValue"].get<double>();
     EXPECT_NEAR(fed["meters"]["hunger"]["value"].get<double>(), hungerAtStart + food->Restors + 1,
                 1e-3);
 }
@@ -80,7 +80,7 @@ TEST(FeedingSession, AFullPetRefusesAndTheFoodGlidesBack) {
         // The pet comes back nearly full: the first unit fills it, the second is one too many.
         auto opened = eng::PrefsStore::Open(dir / "data");
         ASSERT_EQ(opened.status, eng::OpenStatus::Opened) << opened.error;
-        opened.store->SetFloat("eatValue", 100.0f);  // 99 once the fall takes its first point
+        opened.store->SetFloat("eatValue", 99.0f);
         ASSERT_TRUE(opened.store->Flush());
     }
     auto fed = Play(dir,

@@ -40,8 +40,8 @@ TEST_P(OfflineTime, EachMeterFallsByTheTimeAwayOverItsOwnInterval) {
         SCOPED_TRACE(meter);
         const double saved = first["store"][key].get<double>();
         const double decSpeed = second["meters"][meter]["decSpeed"].get<double>();
-        // The fall takes its first point at once when it starts again.
-        const double expected = std::max(0.0, saved - GetParam().seconds / decSpeed - 1.0);
+        // The catch-up only: the fall's next point is a whole interval away.
+        const double expected = std::max(0.0, saved - GetParam().seconds / decSpeed);
         EXPECT_NEAR(second["meters"][meter]["value"].get<double>(), expected, 1e-3);
         EXPECT_TRUE(second["meters"][meter]["falling"].get<bool>());
     }
@@ -65,7 +65,7 @@ TEST(OfflineTime, AFirstRunStartsWithFiftyCoinsLevelOneAndTheMetersAtSixty) {
     EXPECT_EQ(s["room"], 0);
     EXPECT_TRUE(s["pet"]["awake"].get<bool>());
     for (const char* meter : {"hunger", "happiness", "toilet", "sleep"})
-        EXPECT_EQ(s["meters"][meter]["value"], 59) << meter << " (60, less the fall's first point)";
+        EXPECT_EQ(s["meters"][meter]["value"], 60) << meter << " (the fall waits an interval)";
 }
 
 }  // namespace

@@ -145,6 +145,43 @@ TEST(Microphone, TwoDevicesRecordSideBySide) {
     EXPECT_EQ(b->data()[10], 0.2f);
 }
 
+// The level monitor and a recording share one capture of the device: ending the recording
+// leaves the monitor hearing, and the device closes only with its last reader.
+TEST(Microphone, ReadersShareOneCaptureOfADevice) {
+    MicWorld w;
+    w.script->SetSignal(Clock);
+    auto monitor = w.mic.StartReader("monitor", "", true, 10, kRate);
+    w.Frames(2);
+    auto recording = w.mic.Start("Built-in", true, 5, kRate);
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(w.script->openCount("Built-in"), 1);  // opened once, for both
+    EXPECT_EQ(w.mic.readerCount(""), 2);
+    w.Frames(3);
+    EXPECT_EQ(w.mic.GetReaderPosition("monitor", ""), 5 * kFrameSamples);
+    EXPECT_EQ(w.mic.GetPosition(""), 3 * kFrameSamples);
+    // Both clips hold the same stream: the recording's first sample is the monitor's 1470th.
+    EXPECT_EQ(recording->data()[0], monitor->data()[2 * kFrameSamples]);
+    EXPECT_NEAR(recording->data()[0], Clock(2.0 * kFrameSamples / kRate), 1e-6f);
+
+    w.mic.End("");  // the recording ends; the monitor goes on
+    EXPECT_TRUE(w.mic.IsRecording(""));
+    EXPECT_FALSE(w.mic.IsReaderRecording("", ""));
+    EXPECT_TRUE(w.script->IsOpen("Built-in"));
+    w.Frames(1);
+    EXPECT_EQ(w.mic.GetReaderPosition("monitor", ""), 6 * kFrameSamples);
+    EXPECT_EQ(recording->data()[3 * kFrameSamples], 0.0f);  // heard nothing more
+
+    // A reader at another rate is refused while the device records at 44100 Hz.
+    eng::LogCapture log;
+    EXPECT_EQ(w.mic.StartReader("other", "", true, 1, 8000), nullptr);
+    EXPECT_TRUE(log.Contains("recording at 44100 Hz"));
+
+    w.mic.EndReader("monitor", "Built-in");
+    EXPECT_FALSE(w.mic.IsRecording(""));
+    EXPECT_FALSE(w.script->IsOpen("Built-in"));
+}
+
 TEST(Microphone, StartFailsLikeADeadDevice) {
     struct Case {
         std::string device;

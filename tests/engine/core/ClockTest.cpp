@@ -79,7 +79,7 @@ TEST(WallClock, SetClockAdvancesWithUnscaledGameTime) {
     engine.Step(0.5);
     eng::WallClock& clock = engine.wallClock();
     EXPECT_FALSE(clock.IsSet());
-    clock.Set(*LocalDateTime::Parse("2024-01-31T23:59:58"), engine.time().unscaledTime);
+    clock.Set(*LocalDateTime::Parse("2024-01-31T23:59:58"), engine.time().realtimeSinceStartup);
     EXPECT_TRUE(clock.IsSet());
     EXPECT_EQ(clock.Now().ToString(), "2024-01-31T23:59:58");
 
@@ -100,7 +100,7 @@ TEST(WallClock, SetAgainMovesTheClock) {
     for (int i = 0; i < 10; ++i)
         engine.Step(1.0);
     EXPECT_EQ(clock.Now().ToString(), "2024-06-01T08:00:10");
-    clock.Set(*LocalDateTime::Parse("2025-01-01T00:00:00"), engine.time().unscaledTime);
+    clock.Set(*LocalDateTime::Parse("2025-01-01T00:00:00"), engine.time().realtimeSinceStartup);
     engine.Step(1.0);
     EXPECT_EQ(clock.Now().ToString(), "2025-01-01T00:00:01");
 }

@@ -30,17 +30,19 @@ TEST(ItemTextures, EveryCatalogueItemHasATextureAtItsPath) {
     EXPECT_EQ(eng::Resources::LoadTexture("Textures/kitchen/table/kitchen-table-9"), nullptr);
 }
 
+// The eye textures are named for the viewer's sides: ".../left" is the pet's right eye, which the
+// wardrobe's eye cycling puts on the right eye's material.
 TEST(ItemTextures, EyesHaveATextureForEachEye) {
     eng::testing::Harness h;
     art::RegisterItemTextures("wardrobe", "eyes", {"wardrobe-eyes-1", "wardrobe-eyes-4"});
     const auto left = eng::Resources::LoadTexture("Textures/wardrobe/eyes/wardrobe-eyes-4/left");
     const auto right = eng::Resources::LoadTexture("Textures/wardrobe/eyes/wardrobe-eyes-4/right");
     ASSERT_TRUE(left && right);
-    EXPECT_EQ(left->picture->name, "eye-3-left");
-    EXPECT_EQ(right->picture->name, "eye-3-right");
+    EXPECT_EQ(left->picture->name, "eye-3-right");
+    EXPECT_EQ(right->picture->name, "eye-3-left");
     EXPECT_EQ(
         eng::Resources::LoadTexture("Textures/wardrobe/eyes/wardrobe-eyes-1/left")->picture->name,
-        "eye-0-left");
+        "eye-0-right");
     EXPECT_EQ(eng::Resources::LoadTexture("Textures/wardrobe/hats/wardrobe-hat-1/left"), nullptr);
 }
 

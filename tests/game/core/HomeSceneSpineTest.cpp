@@ -41,11 +41,11 @@ TEST_F(HomeSceneSpine, AllTenManagersReportStarted) {
     }
 }
 
-// Read as the scene is created, before its first frame lets the player state wake the pet.
+// Read as the scene is created, before its first frame. A first run's pet is awake already.
 TEST_F(HomeSceneSpine, SharedFlagsStartAtTheirInitialValues) {
     EXPECT_FALSE(Managers::Arrangement()->isActiveArrangment);
     EXPECT_FALSE(Managers::Wardrobe()->isActiveWarderobe);
-    EXPECT_FALSE(Managers::Player()->isAwake);
+    EXPECT_TRUE(Managers::Player()->isAwake);
     EXPECT_FALSE(Managers::Room()->isInBedRoom());
     EXPECT_FALSE(Managers::Room()->OpenPause);
     EXPECT_FALSE(PlayGuitar::isOpen);
@@ -58,7 +58,7 @@ TEST_F(HomeSceneSpine, SharedFlagsStartAtTheirInitialValues) {
     EXPECT_FALSE(AudioVisualizer::IsRecording);
     EXPECT_FALSE(adsVanta::IMA_rewardVideo);
     EXPECT_EQ(Moneyyy::Money, 0);
-    EXPECT_EQ(Picker::CoinsNumber, 0);
+    EXPECT_EQ(colourcircle::Picker::CoinsNumber, 0);
     EXPECT_FALSE(Loading::isFocus1);
 }
 

@@ -90,6 +90,7 @@ inline void BuildEconomyHome(eng::Scene& scene) {
     // Pictures and fanfare of the test's own, so that rows show which field they took.
     for (const LevelManager::PictureKind& kind : LevelManager::PictureKinds())
         levels.*kind.picture = NamedSprite(kind.field);
+    levels.ItemPictureOf = nullptr;  // the rows fall back on the kind pictures above
     levels.LevelUpSound = eng::CreateClip("fanfare", 441, 1, 44100);
 
     // Last, as in the home scene: every manager beside it is set up before it starts them.

@@ -43,19 +43,19 @@ TEST_F(CoinManagerTest, CarryOverIsClearedOneSecondAfterStartAndPaidOnlyOnce) {
     h.store().SetInt(PrefsKeys::CircleCoins, 7);
     h.store().SetInt(PrefsKeys::MoneyCircle, 7);
     Moneyyy::Money = 7;
-    Picker::CoinsNumber = 7;
+    colourcircle::Picker::CoinsNumber = 7;
     StartHome();
     EXPECT_EQ(coins().value, 50);
 
     h.Seconds(0.9);
     EXPECT_EQ(Moneyyy::Money, 7);
-    EXPECT_EQ(Picker::CoinsNumber, 7);
+    EXPECT_EQ(colourcircle::Picker::CoinsNumber, 7);
     EXPECT_EQ(h.store().GetInt(PrefsKeys::CircleCoins), 7);
     EXPECT_EQ(h.store().GetInt(PrefsKeys::MoneyCircle), 7);
 
     h.Seconds(0.1);
     EXPECT_EQ(Moneyyy::Money, 0);
-    EXPECT_EQ(Picker::CoinsNumber, 0);
+    EXPECT_EQ(colourcircle::Picker::CoinsNumber, 0);
     EXPECT_EQ(h.store().GetInt(PrefsKeys::CircleCoins, -1), 0);
     EXPECT_EQ(h.store().GetInt(PrefsKeys::MoneyCircle, -1), 0);
     EXPECT_EQ(coins().value, 50);

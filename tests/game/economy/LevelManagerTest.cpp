@@ -118,9 +118,9 @@ TEST_F(LevelManagerTest, ReachingTheTargetPaysAtOnceAndRaisesTheLevelTwoSecondsL
     EXPECT_EQ(Shown("XpText"), "0/40");
     EXPECT_EQ(host->CountOf("HideBanner"), 2);  // the step and the sequence
 
-    // The level itself is not raised yet.
+    // The level shown rises after the dance; the store holds it with its coins already.
     EXPECT_EQ(levels().level, 1);
-    EXPECT_FALSE(h.store().HasKey(PrefsKeys::level));
+    EXPECT_EQ(h.store().GetInt(PrefsKeys::level), 2);
     EXPECT_FALSE(panel().activeSelf());
 
     h.Seconds(1.95);
@@ -179,14 +179,22 @@ TEST_F(LevelManagerTest, ASecondLevelUpDuringTheDancePaysTheNextLevel) {
     EXPECT_EQ(coins().value, 50 + 10 + 20 + 30);
 }
 
-TEST_F(LevelManagerTest, LeavingDuringTheDanceKeepsTheCoinsButNotTheLevel) {
-    StartHome();
-    levels().addXp(30.0f);
-    h.Seconds(1.0);
-    StartHome();  // the home is entered anew before the level rose
-    EXPECT_EQ(levels().level, 1);
-    EXPECT_EQ(levels()._xp, 0.0f);
-    EXPECT_EQ(coins().value, 75);
+TEST_F(LevelManagerTest, LeavingDuringTheDanceKeepsTheCoinsAndTheLevelPaidOnce) {
+    for (double leaveAfter : {0.0, 1.0, 1.99}) {
+        SCOPED_TRACE(leaveAfter);
+        h.store().DeleteAll();
+        StartHome();
+        levels().addXp(30.0f);
+        h.Seconds(leaveAfter);
+        StartHome();  // the home is entered anew before the level rose
+        EXPECT_EQ(levels().level, 2);
+        EXPECT_EQ(levels()._xp, 0.0f);
+        EXPECT_EQ(levels()._xpToLevelUp, 40.0f);  // level 3's target, not level 2's again
+        EXPECT_EQ(coins().value, 75);
+        // The next 30 points do not pay level 2 again.
+        levels().addXp(30.0f);
+        EXPECT_EQ(coins().value, 75);
+    }
 }
 
 TEST_F(LevelManagerTest, AfterALevelUpARestartComputesTheSameTarget) {

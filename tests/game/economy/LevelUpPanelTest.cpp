@@ -155,6 +155,33 @@ TEST_F(LevelUpPanelTest, AKindWithoutPictureKeepsTheTemplatesAndIsLogged) {
     EXPECT_TRUE(panel().activeSelf());
 }
 
+TEST_F(LevelUpPanelTest, EveryRowShowsTheItemsOwnDrawingNeverABlank) {
+    const Unlocks cases[] = {
+        {"decorations",
+         4,
+         {{"living-floor-2", ""}, {"living-picture-2", ""}, {"living-ukrasi-2", ""}}},
+        {"tiles", 6, {{"wc-tiles-2", ""}, {"wc-toilet-2", ""}}},
+        {"outfits",
+         1,
+         {{"wardrobe-hat-2", ""}, {"wardrobe-glasses-2", ""}, {"wardrobe-eyes-2", ""}}}};
+    for (const Unlocks& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.store().DeleteAll();
+        h.store().SetInt(PrefsKeys::level, c.from);
+        StartHome();
+        AssignLevelUpArt(levels());
+        h.log().Clear();
+        levels().addXp(levels()._xpToLevelUp);
+        h.Seconds(2.0);
+        std::vector<Row> expected;
+        for (const auto& [id, unused] : c.items)
+            expected.emplace_back(Title(id), id);  // the drawing is named after the item
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_EQ(h.log().Count("Missing image for: "), 0);
+        levels().ExitLevelUpSplash();
+    }
+}
+
 TEST_F(LevelUpPanelTest, TheRowsAreMadeAtOnceAndThePanelShowsWithTheFanfareLater) {
     StartHome();
     auto* audio = h.Get<eng::AudioSource>("LevelUpCanvas");

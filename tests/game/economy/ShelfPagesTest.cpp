@@ -77,10 +77,14 @@ TEST_F(ShelfPages, ThePotionsPageHasItsOwnLookAndStandsSingleFoodsInTheMiddle) {
     EXPECT_EQ(MarketShelf(3), (Strings{"", "food-potions-7-Strawberry-Juice", ""}));
     // The middle slot sells what it shows.
     EXPECT_EQ(MarketSlot(2, 1).GetComponent<BuyFood>()->food.ID, "food-potions-3-Max-Potion");
-    for (const eng::ObjectRef* label :
-         {&shelves().ShelfPrice1, &shelves().ShelfPrice2, &shelves().ShelfPrice3,
-          &shelves().ShelfRestor1, &shelves().ShelfRestor2, &shelves().ShelfRestor3})
+    // The potions have their signs; the juice on the bottom shelf keeps its price and restore.
+    for (const eng::ObjectRef* label : {&shelves().ShelfPrice1, &shelves().ShelfPrice2,
+                                        &shelves().ShelfRestor1, &shelves().ShelfRestor2})
         EXPECT_FALSE((*label)->activeSelf()) << (*label)->name;
+    EXPECT_TRUE(shelves().ShelfPrice3->activeSelf());
+    EXPECT_TRUE(shelves().ShelfRestor3->activeSelf());
+    EXPECT_EQ(shelves().shelf3Price->text, "12");
+    EXPECT_EQ(shelves().shelf3Restors->text, "+10%");
     EXPECT_EQ(shelves().EnergyPotion->transform.localPosition,
               shelves().EnergyPotionPlaces.potionsPage);
     EXPECT_EQ(shelves().MaxPotion->transform.localPosition, shelves().MaxPotionPlaces.potionsPage);

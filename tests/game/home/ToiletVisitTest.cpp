@@ -116,5 +116,29 @@ TEST_F(ToiletVisit, InTheArrangementModeThePetKeepsItsPlace) {
     EXPECT_FALSE(Shown("ButonsMain"));  // hidden while furnishing
 }
 
+TEST_F(ToiletVisit, AFocusChangeDuringAVisitKeepsThePetOnTheToilet) {
+    toilet().value = 25.0f;
+    h.Get<eng::Button>("WcButton")->Click();
+    h.Seconds(1.0);  // the meter has risen above the visit's threshold
+    ASSERT_GT(toilet().value, 30.0f);
+
+    h.engine().SetFocus(false);
+    h.Frames(2);
+    h.engine().SetFocus(true);
+    h.Seconds(0.3);  // the restore of the last room has run again
+
+    EXPECT_TRUE(toilet().numberTwo);
+    EXPECT_TRUE(toilet().incValueCoroutineIsRunning);
+    EXPECT_EQ(petState(), "wc");
+    EXPECT_TRUE(Near(petPosition(), room().CharacterWCPostionToilet));
+    EXPECT_TRUE(Near(h.Find("Character")->transform.localScale, room().PisaScale));
+    EXPECT_FALSE(AnyRoomButtonOn());
+
+    RunRise(20.0);
+    EXPECT_FALSE(toilet().numberTwo);
+    EXPECT_TRUE(Near(petPosition(), room().CharacterWCPostion));
+    EXPECT_TRUE(Interactable("PlayButton"));
+}
+
 }  // namespace
 }  // namespace home_test

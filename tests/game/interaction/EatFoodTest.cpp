@@ -53,9 +53,9 @@ TEST_F(EatFoodTest, AHungryPetEatsTheFoodAndItsRestoreValueFeedsTheHungerMeter) 
     EXPECT_FALSE(home.mouth->activeSelf());
     EXPECT_EQ(home.PetState(), "23_Zvace_proguta");
 
-    // 8 + 1 points, each an experience point; the fall took its first point at the start.
+    // 8 + 1 points, each an experience point; the fall's first point is still to come.
     h.Seconds(1.5);
-    EXPECT_FLOAT_EQ(home.hunger->value, 50.0f + 9.0f - 1.0f);
+    EXPECT_FLOAT_EQ(home.hunger->value, 50.0f + 9.0f);
     EXPECT_FLOAT_EQ(h.store().GetFloat(PrefsKeys::xp), 9.0f);
 }
 

@@ -20,8 +20,8 @@ struct FallCase {
 };
 
 TEST_F(MeterSequences, AFallStopsForGoodAtTheFirstValueAtOrBelowZero) {
-    // Resumed at its save: the fall starts with one point at once, then one per second; a
-    // fraction of a point empties the meter, never below 0.
+    // Resumed at its save: the fall takes one point per second, the first a second after start;
+    // a fraction of a point empties the meter, never below 0.
     const FallCase cases[] = {{2.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}};
     for (const FallCase& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -59,10 +59,10 @@ struct Checkpoint {
 };
 
 TEST_F(MeterSequences, AFeedingOfTwentyAddsTwentyOnePointsOneStepAtATime) {
-    home.BuildSaved(90.0f, 51.0f, 90.0f, 90.0f);
+    home.BuildSaved(90.0f, 50.0f, 90.0f, 90.0f);
     home.eat->decSpeed = 1.0e6f;
     h.Frames(1);
-    ASSERT_FLOAT_EQ(home.eat->value, 50.0f);  // the fall took its first point and waits
+    ASSERT_FLOAT_EQ(home.eat->value, 50.0f);  // the fall waits a whole interval first
     const float xpBefore = home.StoredXp();
 
     home.eat->IncEatValue(20);
@@ -82,7 +82,7 @@ TEST_F(MeterSequences, AFeedingOfTwentyAddsTwentyOnePointsOneStepAtATime) {
 }
 
 TEST_F(MeterSequences, ASecondFeedingDuringARiseAddsToTheBoundAndRestartsTheCount) {
-    home.BuildSaved(90.0f, 11.0f, 90.0f, 90.0f);
+    home.BuildSaved(90.0f, 10.0f, 90.0f, 90.0f);
     home.eat->decSpeed = 1.0e6f;
     h.Frames(1);
     home.eat->IncEatValue(20);
@@ -116,7 +116,7 @@ TEST_F(MeterSequences, ARiseFromAFractionMayEndJustAboveAHundred) {
 }
 
 TEST_F(MeterSequences, HappinessRisesOnlyWhenNoRiseRunsAndFlushesEveryStep) {
-    home.BuildSaved(50.0f, 90.0f, 90.0f, 90.0f);
+    home.BuildSaved(49.0f, 90.0f, 90.0f, 90.0f);
     for (NeedMeter* m : home.Meters())
         m->decSpeed = 1.0e6f;
     home.play->incValue = 2.0f;
@@ -144,7 +144,7 @@ TEST_F(MeterSequences, HappinessClearsTheMiniGameBonusWhenItStarts) {
     h.Frames(1);
     EXPECT_FLOAT_EQ(home.play->addHapienesGame, 0.0f);
     EXPECT_FLOAT_EQ(h.store().GetFloat("valuePlay", -1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(home.play->value, 49.0f);  // the bonus does not reach the meter here
+    EXPECT_FLOAT_EQ(home.play->value, 50.0f);  // the bonus does not reach the meter here
 }
 
 }  // namespace

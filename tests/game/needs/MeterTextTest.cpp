@@ -34,7 +34,7 @@ TEST(MeterText, AMeterWithoutItsLabelOrSliderStillCounts) {
     meter.value = 3.0f;
     meter.decSpeed = 1.0f;
     meter.DecEatValue();
-    h.Seconds(1.0);
+    h.Seconds(2.05);  // a point after one second and after two
     EXPECT_FLOAT_EQ(meter.value, 1.0f);
 }
 

@@ -95,7 +95,7 @@ class NeedsHome {
 
     // Sets the local wall clock; it then advances with the game time.
     void SetClock(const eng::LocalDateTime& t) {
-        h.engine().wallClock().Set(t, h.engine().time().unscaledTime);
+        h.engine().wallClock().Set(t, h.engine().time().realtimeSinceStartup);
     }
 
     // A save as the player state writes it, made at `savedAt`.

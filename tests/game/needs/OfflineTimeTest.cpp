@@ -41,8 +41,8 @@ TEST(OfflineTime, TheTimeAwayIsMeasuredAcrossDaysAndMonthsAndNeverBackwards) {
         h.Frames(1);
         EXPECT_FLOAT_EQ(home.player->_timePassed, c.passed);
         EXPECT_EQ(home.player->_timeOnAwake, TimeStamp::SecondsOfMonth(c.resumed));
-        // The fall starts with one point at once.
-        EXPECT_FLOAT_EQ(home.play->value, 90.0f - c.passed / home.play->decSpeed - 1.0f);
+        // The catch-up only: the fall's first point comes one interval after the start.
+        EXPECT_FLOAT_EQ(home.play->value, 90.0f - c.passed / home.play->decSpeed);
     }
 }
 
@@ -68,12 +68,12 @@ TEST(OfflineTime, ADayAwayLowersEachMeterByTheDayOverItsOwnFallingInterval) {
         home.SetClock(At(2026, 4, 2, 8, 0, 0));
         home.Build();
         h.Frames(1);
-        // 86400 s over 3600, 1800, 7200 and 4320 s; each meter's first step runs at once.
-        EXPECT_FLOAT_EQ(home.play->value, 90.0f - 24.0f - 1.0f);
-        EXPECT_FLOAT_EQ(home.eat->value, 90.0f - 48.0f - 1.0f);
-        EXPECT_FLOAT_EQ(home.wc->value, 90.0f - 12.0f - 1.0f);
+        // 86400 s over 3600, 1800, 7200 and 4320 s; no falling step has run yet.
+        EXPECT_FLOAT_EQ(home.play->value, 90.0f - 24.0f);
+        EXPECT_FLOAT_EQ(home.eat->value, 90.0f - 48.0f);
+        EXPECT_FLOAT_EQ(home.wc->value, 90.0f - 12.0f);
         if (awake)
-            EXPECT_FLOAT_EQ(home.sleep->value, 50.0f - 20.0f - 1.0f);
+            EXPECT_FLOAT_EQ(home.sleep->value, 50.0f - 20.0f);
         else
             EXPECT_FLOAT_EQ(home.sleep->value, 50.0f + 20.0f + 1.0f);  // rested, and rising
         for (NeedMeter* m : home.Meters())
@@ -109,9 +109,9 @@ TEST(OfflineTime, WithoutFirstLaunchEveryStartIsAFirstRun) {
         home.petObject->transform.SetPosition({9.0f, 9.0f, 9.0f});
         h.Frames(1);
         for (NeedMeter* m : home.Meters()) {
-            EXPECT_FLOAT_EQ(m->value, 59.0f);  // 60, then the first falling step
-            EXPECT_FLOAT_EQ(m->slid->value(), 59.0f);
-            EXPECT_EQ(m->percentageText->text, "59 %");
+            EXPECT_FLOAT_EQ(m->value, 60.0f);  // the first falling step is an interval away
+            EXPECT_FLOAT_EQ(m->slid->value(), 60.0f);
+            EXPECT_EQ(m->percentageText->text, "60 %");
         }
         EXPECT_TRUE(home.player->isAwake);
         EXPECT_EQ(h.store().GetInt("isAwake", -1), 1);
@@ -127,7 +127,8 @@ TEST(OfflineTime, OnlyAStoredOneMeansAwake) {
         home.BuildSaved(90.0f, 90.0f, 90.0f, 50.0f, stored);
         EXPECT_EQ(home.player->isAwake, stored == 1);  // loaded at start-up
         h.Frames(1);
-        EXPECT_FLOAT_EQ(home.sleep->value, stored == 1 ? 49.0f : 51.0f);
+        // Awake, the fall waits an interval; asleep, the rise steps at once.
+        EXPECT_FLOAT_EQ(home.sleep->value, stored == 1 ? 50.0f : 51.0f);
         EXPECT_EQ(h.store().GetInt("isAwake", -1), stored == 1 ? 1 : 0);
     }
 }
@@ -181,11 +182,11 @@ TEST(OfflineTime, AfterTheLoadingSceneTheSavedValuesAreReloadedAndAgedOnce) {
 
     h.Seconds(0.1);
     EXPECT_FLOAT_EQ(home.player->_timePassed, 86400.0f);
-    EXPECT_FLOAT_EQ(home.eat->value, 90.0f - 48.0f - 1.0f);
+    EXPECT_FLOAT_EQ(home.eat->value, 90.0f - 48.0f);
     // Happiness started falling when its meter started; reloaded, it is aged once.
     EXPECT_FLOAT_EQ(home.play->value, 90.0f - 24.0f);
     h.Seconds(1.0);
-    EXPECT_FLOAT_EQ(home.eat->value, 90.0f - 48.0f - 1.0f);
+    EXPECT_FLOAT_EQ(home.eat->value, 90.0f - 48.0f);
 }
 
 TEST(OfflineTime, LeavingTheHomeSceneSavesTheMeters) {

@@ -22,7 +22,7 @@ class ToiletAndSleep : public ::testing::Test {
 };
 
 TEST_F(ToiletAndSleep, AShowerDuringAToiletVisitEndsTheVisitAtItsNextStep) {
-    Resume(40.0f, 90.0f);
+    Resume(39.0f, 90.0f);
     h.Frames(1);
     ASSERT_FLOAT_EQ(home.wc->value, 39.0f);
     home.ShowRoom(Rooms::WC);
@@ -96,7 +96,7 @@ TEST_F(ToiletAndSleep, AnEmptyToiletMeterTellsThePetWhereItCanShow) {
 }
 
 struct YawnCase {
-    float stored;  // the first falling step takes one point at once
+    float stored;  // the first falling step takes one point, one interval after the start
     bool guitar;
     bool yawns;
 };
@@ -109,7 +109,10 @@ TEST_F(ToiletAndSleep, ATiredAwakePetYawnsAtEachFallingStep) {
         NeedsHome one{fresh};
         one.BuildSaved(90.0f, 90.0f, 90.0f, c.stored);
         PlayGuitar::isOpen = c.guitar;
+        one.sleep->decSpeed = 1.0f;
         fresh.Frames(1);
+        EXPECT_NE(one.PetState(), "24_Zeva");
+        fresh.Seconds(1.05);
         EXPECT_EQ(one.PetState() == "24_Zeva", c.yawns);
     }
 }
@@ -159,7 +162,7 @@ TEST_F(ToiletAndSleep, ARiseThatEndedByItselfIsNotStartedAgainWithoutAFallBetwee
 
     home.sleep->DecSleepValue();
     home.sleep->IncSleepValue();
-    EXPECT_FLOAT_EQ(home.sleep->value, 52.0f);  // the fall's first point, then a new rise's
+    EXPECT_FLOAT_EQ(home.sleep->value, 53.0f);  // a new rise's first point (the fall waits)
 }
 
 TEST_F(ToiletAndSleep, AFullSleepMeterInTheBedroomEndsTheSleepDisplayEveryFrame) {

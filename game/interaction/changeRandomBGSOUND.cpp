@@ -1,0 +1,26 @@
+#include "game/interaction/changeRandomBGSOUND.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/fx/SeededRandom.h"
+
+ENG_STATIC_RESET(changeRandomBGSOUND) {
+    changeRandomBGSOUND::seed = 7;
+}
+
+int changeRandomBGSOUND::PickIndex(std::size_t count, float u) {
+    if (count == 0) return -1;
+    // Drawn over the whole list: a draw up to count - 2 would never play the last tune.
+    const auto i = static_cast<std::size_t>(u * static_cast<float>(count));
+    return static_cast<int>(i < count ? i : count - 1);
+}
+
+void changeRandomBGSOUND::Start() {
+    auto* source = gameObject().GetComponent<eng::AudioSource>();
+    eng::SeededRandom random(seed++);
+    const int i = PickIndex(bgMusics.size(), random.Next01());
+    if (!source || i < 0) return;
+    source->SetClip(bgMusics[static_cast<std::size_t>(i)]);
+    source->Play();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The home's background music: when the object starts, one of its tunes, drawn at random, plays
+// on the object's audio source.
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+
+class changeRandomBGSOUND : public eng::Component<changeRandomBGSOUND> {
+  public:
+    std::vector<eng::ClipPtr> bgMusics;
+
+    void Start() override;
+
+    // The tune for a draw u in [0, 1): every tune has the same chance, the last one included
+    // (-1 with no tunes).
+    static int PickIndex(std::size_t count, float u);
+    // The draws of successive starts (seeded, so a session replays the same).
+    static inline std::uint64_t seed = 7;
+};
+
+// Components that carry no behaviour: the drum set's tone marker, the television's animation
+// marker, a turning decoration and an animation holder.
+class BubnjeviTon : public eng::Component<BubnjeviTon> {};
+class ANIMACIJATELEVIZOR : public eng::Component<ANIMACIJATELEVIZOR> {};
+class Vrti : public eng::Component<Vrti> {};
+class Animm : public eng::Component<Animm> {};
