@@ -1,6 +1,7 @@
-// Kill -9 at seeded random moments of a session that buys and eats, some of them in the middle of
-// a commit: every time the file passes integrity_check, loads, and holds a state the game's
-// rules accept, reached through states that are all accepted too.
+// Kill -9 at seeded random moments of a session that buys four foods and eats them (the fourth
+// meal reaches level 2), some of them in the middle of a commit: every time the file passes
+// integrity_check, loads, and holds a state the game's rules accept, reached through states that
+// are all accepted too.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -26,11 +27,13 @@ const char* kSession =
     "at 3.0 tap foodShelf1Slot1\n"
     "at 4.0 tap foodShelf1Slot1\n"
     "at 5.0 tap foodShelf1Slot1\n"
+    "at 5.5 tap foodShelf1Slot1\n"
     "at 6.0 call Managers goToKitchen\n"
     "at 7.5 press PrvaSlika\nat 7.7 drag eatCollider over 0.5\nat 8.5 release\n"
     "at 10.0 press PrvaSlika\nat 10.2 drag eatCollider over 0.5\nat 11.0 release\n"
     "at 12.5 press PrvaSlika\nat 12.7 drag eatCollider over 0.5\nat 13.5 release\n"
-    "at 16.0 focus lost\nat 16.5 focus gained\n"
+    "at 15.0 press PrvaSlika\nat 15.2 drag eatCollider over 0.5\nat 16.0 release\n"
+    "at 17.0 focus lost\nat 17.5 focus gained\n"
     "at 20.0 quit\n";
 
 constexpr int kTrials = 56;
@@ -112,7 +115,14 @@ Measured MeasureSession() {
     EXPECT_EQ(r.exitCode, 0) << pettest::ReadFile(t.dir / "err.txt");
     Measured m;
     m.seconds = std::chrono::duration<double>(Clock::now() - t.started).count();
-    m.commits = static_cast<int>(pettest::ReadCommitLog(t.dir / "commits.jsonl").size());
+    const auto commits = pettest::ReadCommitLog(t.dir / "commits.jsonl");
+    m.commits = static_cast<int>(commits.size());
+    EXPECT_FALSE(commits.empty());
+    if (!commits.empty()) {
+        auto level = commits.back().find("level");
+        EXPECT_TRUE(level != commits.back().end() && std::get<int>(level->second) == 2)
+            << "the session is meant to reach level 2";
+    }
     return m;
 }
 
