@@ -132,6 +132,7 @@ int RunGame(const Options& options) {
     eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
     InstallTestCommitLog(store);
     AddServices(engine, options, std::move(files.script));
+    AddAudioOut(engine, std::move(files.audioOut));
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
     RegisterGameScenes(engine.scenes());
 

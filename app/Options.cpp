@@ -25,8 +25,8 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: pet [--headless] [--scene N] [--frames N | --seconds S] [--realtime]\n"
            "           [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--dump-state FILE]\n"
-           "           [--host none|sim] [--mic-file FILE.wav] [--script FILE]\n"
-           "           [--screenshot FILE.png] [--help] [--version]\n"
+           "           [--host none|sim] [--mic-file FILE.wav] [--audio-out FILE.wav]\n"
+           "           [--script FILE] [--screenshot FILE.png] [--help] [--version]\n"
            "\n"
            "  --headless             run without a display, at fixed 1/60 s frames\n"
            "  --scene N              start in scene N (1 home, 99 the gallery)\n"
@@ -39,6 +39,7 @@ std::string UsageText() {
            "  --dump-state FILE      write the game's state as JSON at exit\n"
            "  --host none|sim        the phone the game talks to (default sim)\n"
            "  --mic-file FILE.wav    use a sound file as the microphone\n"
+           "  --audio-out FILE.wav   also write what the speakers play to a WAV file\n"
            "  --script FILE          replay a scripted session\n"
            "  --screenshot FILE.png  write what the window shows at the end of the run\n"
            "  --help                 print this help and exit\n"
@@ -136,6 +137,9 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         } else if (a == "--mic-file") {
             if (!value(v) || v.empty()) return "--mic-file needs a WAV file";
             o.micFile = v;
+        } else if (a == "--audio-out") {
+            if (!value(v) || v.empty()) return "--audio-out needs a WAV file";
+            o.audioOut = v;
         } else if (a == "--host") {
             if (!value(v)) return "--host needs none or sim";
             if (v != "none" && v != "sim") return "--host: '" + v + "' is not none or sim";

@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> dumpState;
     std::string host = "sim";  // none | sim
     std::optional<std::string> micFile;
+    std::optional<std::string> audioOut;  // WAV file of what the speakers play
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  // PNG written at the end of the run
     bool help = false;                      // print UsageText and exit 0

@@ -100,6 +100,12 @@ std::variant<std::vector<ScriptAction>, ScriptError> ParseScript(const std::stri
             i = 4;
         } else if (verb == "quit") {
             a.kind = ScriptAction::Kind::Quit;
+        } else if (verb == "permission") {
+            if (w.size() < 4 || (w[3] != "allow" && w[3] != "deny"))
+                return fail("permission takes allow or deny");
+            a.kind = ScriptAction::Kind::Permission;
+            a.allow = w[3] == "allow";
+            i = 4;
         } else {
             return fail("unknown action '" + verb + "'");
         }

@@ -9,6 +9,8 @@
 //   at 3.7 release                pointer up where it is
 //   at 4.0 back                   back key down for one frame; "back hold 0.5" holds it
 //   at 5.0 focus lost / focus gained
+//   at 6.5 permission allow       the player's answer to the host's permission dialog
+//                                 (allow or deny), as a windowed player clicks it
 //   at 9.0 quit
 #include <optional>
 #include <string>
@@ -23,7 +25,18 @@ struct ScriptTarget {
 };
 
 struct ScriptAction {
-    enum class Kind { Tap, Call, Press, Drag, Release, Back, FocusLost, FocusGained, Quit };
+    enum class Kind {
+        Tap,
+        Call,
+        Press,
+        Drag,
+        Release,
+        Back,
+        FocusLost,
+        FocusGained,
+        Quit,
+        Permission
+    };
     double at = 0.0;
     Kind kind = Kind::Tap;
     ScriptTarget target;                  // Tap, Press, Drag
@@ -31,6 +44,7 @@ struct ScriptAction {
     std::string object;                   // Call
     std::string operation;                // Call
     std::optional<std::string> argument;  // Call
+    bool allow = false;                   // Permission
     int line = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/SimulatedHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenPosition.h"
 #include "engine/render/Screen.h"
@@ -92,6 +94,14 @@ void ScriptPlayer::Run(eng::Engine& engine, const ScriptAction& a) {
         case Kind::Quit:
             engine.RequestQuit();
             return;
+        case Kind::Permission: {
+            // The simulated phone's dialog; any other host has none to answer.
+            auto* bridge = engine.GetSubsystem<eng::HostBridge>();
+            auto* host = bridge ? bridge->hostAs<eng::SimulatedHost>() : nullptr;
+            if (!host || !host->AnswerPermission(a.allow))
+                eng::LogWarning(Where(a) + "no permission dialog is up to answer");
+            return;
+        }
         case Kind::Call: {
             eng::GameObject* object = engine.scene().Find(a.object);
             if (!object) {

@@ -6,6 +6,7 @@
 #include "app/ScriptPlayer.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioFileOutput.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/MicrophoneBackend.h"
@@ -21,7 +22,13 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/tween/Tweens.h"
+#include "game/host/HostObjects.h"
 #include "game/host/SimulatedPhone.h"
+
+namespace {
+// The mixer's rate: every clip and capture of the game is 44100 Hz.
+constexpr int kOutputRate = 44100;
+}  // namespace
 
 ServiceFiles ReadServiceFiles(const Options& options) {
     ServiceFiles files;
@@ -33,6 +40,14 @@ ServiceFiles ReadServiceFiles(const Options& options) {
         eng::SetLogToStderr(true);
         if (!readable) {
             files.error = "--mic-file: " + error;
+            return files;
+        }
+    }
+    if (options.audioOut) {
+        std::string error;
+        files.audioOut = eng::WavStreamWriter::Open(*options.audioOut, kOutputRate, 2, &error);
+        if (!files.audioOut) {
+            files.error = "--audio-out: " + error;
             return files;
         }
     }
@@ -79,11 +94,15 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     // scene; the microphone captures.
     if (!script.empty()) engine.AddSubsystem<ScriptPlayer>(std::move(script));
     eng::Input& input = engine.AddSubsystem<eng::Input>();
-    if (options.host == "none")
-        engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
-    else
-        engine.AddSubsystem<eng::HostBridge>(
-            std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable()));
+    eng::HostBridge& bridge =
+        options.host == "none"
+            ? engine.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>())
+            : engine.AddSubsystem<eng::HostBridge>(
+                  std::make_unique<eng::SimulatedHost>(SimulatedPhoneTable([&engine] {
+                      auto* mic = engine.GetSubsystem<eng::Microphone>();
+                      return mic && !mic->devices().empty();
+                  })));
+    bridge.SetAcceptedAnswers(HostObjects::AcceptedAnswers());
 
     // A window gives the microphone its live capture devices; headless runs hear nothing, unless
     // a sound file is the microphone.
@@ -91,7 +110,7 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     if (options.micFile) {
         mic = std::make_unique<eng::WavFileMicrophone>(*options.micFile);
     } else {
-        if (options.headless) eng::LogInfo("no microphone: the pet will not hear anything");
+        // The home scene's level monitor says once that there is no capture device.
         mic = std::make_unique<eng::NoMicrophone>();
     }
     engine.AddSubsystem<eng::Microphone>(std::move(mic));
@@ -106,9 +125,16 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     engine.AddSubsystem<eng::AnimationSystem>();
 
     // Sound is mixed in the late phase; a window plays it, a headless run keeps it silent.
-    auto& mixer = engine.AddSubsystem<eng::AudioMixer>();
+    auto& mixer = engine.AddSubsystem<eng::AudioMixer>(eng::AudioMixer::Settings{kOutputRate});
     if (options.headless) {
         eng::LogInfo("headless: running silent");
         engine.AddSubsystem<eng::NullAudioOutput>(mixer);
     }
+}
+
+void AddAudioOut(eng::Engine& engine, std::unique_ptr<eng::WavStreamWriter> writer) {
+    auto* mixer = engine.GetSubsystem<eng::AudioMixer>();
+    if (!mixer || !writer) return;
+    eng::LogInfo("writing what the speakers play to " + writer->path());
+    engine.AddSubsystem<eng::AudioFileOutput>(*mixer, std::move(writer));
 }

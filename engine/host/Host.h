@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class DesktopServices;
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -22,6 +24,8 @@ class Host {
     virtual bool Query(const std::string& method) = 0;
     // Real time passes on the host's side (seconds, independent of the game's time scale).
     virtual void Advance(double /*seconds*/) {}
+    // The desktop's services (null when there is none), for hosts that use them.
+    virtual void AttachDesktop(DesktopServices* /*desktop*/) {}
 
     // Answers posted since the last take, in the order posted.
     std::vector<HostAnswer> TakeAnswers();

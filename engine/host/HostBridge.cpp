@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 #include "engine/host/NoHost.h"
 
 namespace eng {
@@ -63,10 +64,41 @@ bool HostBridge::Query(const std::string& method) {
     return result;
 }
 
+void HostBridge::OpenUrl(const std::string& url) {
+    calls_.push_back(HostCall{kOpenUrl, url});
+    const bool safeScheme =
+        url.starts_with("https://") || url.starts_with("http://") || url.starts_with("file://");
+    if (!safeScheme) {
+        calls_.back().rejected = true;
+        LogError("not opening '" + url + "': only http, https and file addresses are opened");
+        return;
+    }
+    if (desktop_ && !desktop_->OpenUrl(url)) LogError("the browser could not open " + url);
+}
+
+void HostBridge::AttachDesktop(DesktopServices* desktop) {
+    desktop_ = desktop;
+    host_->AttachDesktop(desktop);
+}
+
+bool HostBridge::Accepts(const HostAnswer& answer) const {
+    if (accepted_.empty()) return true;
+    for (const auto& [object, method] : accepted_)
+        if (object == answer.object && method == answer.method) return true;
+    return false;
+}
+
 void HostBridge::BeginFrame(Engine& engine) {
     host_->Advance(engine.time().unscaledDeltaTime);
     // Answers posted while these are delivered wait for the next frame.
     for (HostAnswer& answer : host_->TakeAnswers()) {
+        if (!Accepts(answer)) {
+            LogError("host answer " + answer.method + " to '" + answer.object +
+                     "' refused: the game takes no such answer");
+            KeepRoom(refused_);
+            refused_.push_back(answer);
+            continue;
+        }
         KeepRoom(delivered_);
         delivered_.push_back(answer);
         RunGuarded("host answer " + answer.method + " to '" + answer.object + "'", "delivery", [&] {

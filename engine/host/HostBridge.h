@@ -6,9 +6,11 @@
 // (a long session would otherwise keep tens of thousands).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/host/DesktopServices.h"
 #include "engine/host/Host.h"
 
 namespace eng {
@@ -31,6 +33,15 @@ class HostBridge : public Subsystem {
     bool Query(const std::string& method);
     bool HasAudioRecordingPremission() { return Query(kRecordingPermissionQuery); }
 
+    // The record name of an address opened in the browser.
+    static constexpr const char* kOpenUrl = "OpenURL";
+    // Opens an address in the system browser, whatever the host: the call is recorded, and the
+    // desktop (when there is one) opens it. Only http, https and file addresses are opened.
+    void OpenUrl(const std::string& url);
+    // The desktop's browser and notification service; null in headless runs. The host hears it.
+    void AttachDesktop(DesktopServices* desktop);
+    DesktopServices* desktop() const { return desktop_; }
+
     // How many calls and answers are kept.
     static constexpr std::size_t kKept = 500;
 
@@ -40,6 +51,15 @@ class HostBridge : public Subsystem {
     std::size_t callCount() const { return callCount_; }
     // The most recent answers handed to the scene (at most kKept), in order of delivery.
     const std::vector<HostAnswer>& delivered() const { return delivered_; }
+
+    // The answers the game takes: (object, operation) pairs. Once set, any other answer is refused
+    // with one log line and never reaches the scene. Empty (the default): every answer is taken.
+    void SetAcceptedAnswers(std::vector<std::pair<std::string, std::string>> accepted) {
+        accepted_ = std::move(accepted);
+    }
+    bool Accepts(const HostAnswer& answer) const;
+    // Answers refused by the list above, in order.
+    const std::vector<HostAnswer>& refused() const { return refused_; }
 
     Host& host() const { return *host_; }
     template <class T>
@@ -58,6 +78,9 @@ class HostBridge : public Subsystem {
     std::vector<HostCall> calls_;
     std::size_t callCount_ = 0;
     std::vector<HostAnswer> delivered_;
+    std::vector<HostAnswer> refused_;
+    DesktopServices* desktop_ = nullptr;
+    std::vector<std::pair<std::string, std::string>> accepted_;
 };
 
 }  // namespace eng

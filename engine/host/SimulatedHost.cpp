@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/host/DesktopServices.h"
 
 namespace eng {
 namespace {
@@ -38,6 +39,10 @@ void SimulatedHost::Call(const std::string& method, const std::optional<std::str
             scheduled_.push_back({reply.delaySeconds, i});
         }
     }
+    if (!table_.notification.method.empty() && method == table_.notification.method) {
+        known = true;
+        ScheduleNotification(argument.value_or(""));
+    }
     if (Lists(table_.loggedMethods, method)) {
         known = true;
         LogInfo("simulated host: " + method + " \"" + argument.value_or("") + "\"");
@@ -52,7 +57,40 @@ bool SimulatedHost::Query(const std::string& method) {
     return granted_;
 }
 
+void SimulatedHost::ScheduleNotification(const std::string& argument) {
+    // "<delay>-<text>": the delay is the decimal number before the first '-' after its digits.
+    std::size_t i = 0;
+    long long delay = 0;
+    bool digits = false;
+    while (i < argument.size() && argument[i] >= '0' && argument[i] <= '9' && delay < 1000000000) {
+        delay = delay * 10 + (argument[i] - '0');
+        digits = true;
+        ++i;
+    }
+    if (!digits || i >= argument.size() || argument[i] != '-') {
+        LogError("simulated host: a notification needs \"<delay>-<text>\", not \"" + argument +
+                 "\"");
+        return;
+    }
+    scheduled_n_.push_back({static_cast<double>(delay), argument.substr(i + 1)});
+}
+
+void SimulatedHost::AdvanceNotifications(double seconds) {
+    std::vector<std::string> due;
+    for (auto& n : scheduled_n_) {
+        n.secondsLeft -= seconds;
+        if (n.secondsLeft <= kTimeSlack) due.push_back(n.text);
+    }
+    std::erase_if(scheduled_n_,
+                  [](const PendingNotification& n) { return n.secondsLeft <= kTimeSlack; });
+    for (const std::string& text : due) {
+        due_n_.push_back(text);
+        if (desktop_) desktop_->Notify(table_.notification.title, text);
+    }
+}
+
 void SimulatedHost::Advance(double seconds) {
+    AdvanceNotifications(seconds);
     // Answers fall due in the order their calls were made.
     std::vector<std::size_t> due;
     for (auto& s : scheduled_) {

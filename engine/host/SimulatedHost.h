@@ -34,6 +34,16 @@ class SimulatedHost : public Host {
     // The player's choice; false (and nothing happens) when no dialog is up.
     bool AnswerPermission(bool grant);
 
+    // Local notifications: scheduled ones not yet due, and those that came due (shown by the
+    // desktop when there is one).
+    struct PendingNotification {
+        double secondsLeft;
+        std::string text;
+    };
+    const std::vector<PendingNotification>& scheduledNotifications() const { return scheduled_n_; }
+    const std::vector<std::string>& dueNotifications() const { return due_n_; }
+    void AttachDesktop(DesktopServices* desktop) override { desktop_ = desktop; }
+
     const SimulatedHostTable& table() const { return table_; }
 
   private:
@@ -45,6 +55,8 @@ class SimulatedHost : public Host {
     void Send(const SimulatedHostTable::Reply& reply);
     void StartVideo();
     void RequestPermission();
+    void ScheduleNotification(const std::string& argument);
+    void AdvanceNotifications(double seconds);
 
     SimulatedHostTable table_;
     std::vector<Scheduled> scheduled_;
@@ -52,6 +64,9 @@ class SimulatedHost : public Host {
     double videoLeft_ = 0.0;
     bool dialogVisible_ = false;
     bool granted_ = false;
+    std::vector<PendingNotification> scheduled_n_;
+    std::vector<std::string> due_n_;
+    DesktopServices* desktop_ = nullptr;
 };
 
 }  // namespace eng

@@ -35,7 +35,15 @@ struct SimulatedHostTable {
         bool initiallyGranted = false;
     };
 
+    // A local notification: the argument is "<delay in seconds>-<text>"; when the delay has run
+    // out (while the game still runs, in the background or not) the desktop shows the text.
+    struct Notification {
+        std::string method;
+        std::string title;
+    };
+
     std::vector<Reply> replies;
+    Notification notification;
     RewardedVideo video;
     Permission permission;
     // Written to the log, one line per call (analytics, notifications).

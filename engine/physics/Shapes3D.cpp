@@ -9,6 +9,10 @@ namespace {
 // smallest half extent so small boxes keep their size.
 constexpr float kMinExtent = 0.001f;
 constexpr float kDefaultMargin = 0.04f;
+
+float SphereRadius(const ColliderShape& s, const glm::vec3& k) {
+    return std::max(std::abs(s.radius) * std::max({k.x, k.y, k.z}), kMinExtent);
+}
 }  // namespace
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale) {
@@ -21,10 +25,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
             box->setMargin(std::min(kDefaultMargin, smallest * 0.2f));
             return box;
         }
-        case ColliderShape::Kind::Sphere: {
-            float r = std::max(std::abs(s.radius) * std::max({k.x, k.y, k.z}), kMinExtent);
-            return std::make_unique<btSphereShape>(r);
-        }
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(SphereRadius(s, k));
         case ColliderShape::Kind::Capsule:
             break;
     }
@@ -36,6 +38,13 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
     if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
     if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
     return std::make_unique<btCapsuleShape>(r, cylinder);
+}
+
+bool ResizeShape(btCollisionShape& shape, const ColliderShape& s, const glm::vec3& scale) {
+    if (s.kind != ColliderShape::Kind::Sphere || shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE)
+        return false;
+    static_cast<btSphereShape&>(shape).setUnscaledRadius(SphereRadius(s, glm::abs(scale)));
+    return true;
 }
 
 }  // namespace eng::physics

@@ -10,6 +10,9 @@
 namespace eng::physics {
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale);
+// Gives a shape made by MakeShape the size it has at a new scale, in place, so its body keeps its
+// pairs and contacts; false (and nothing changed) for shapes that cannot be resized so.
+bool ResizeShape(btCollisionShape& shape, const ColliderShape& s, const glm::vec3& scale);
 // The collider's centre in the object, scaled.
 inline glm::vec3 ScaledCenter(const ColliderShape& s, const glm::vec3& scale) {
     return s.center * scale;

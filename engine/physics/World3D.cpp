@@ -335,15 +335,43 @@ void World3D::Sync(double dt) {
             a.dirty = true;
             continue;
         }
-        if (a.dirty || !a.built || !(SettingsOf(a) == a.applied) ||
-            o->transform.GetLossyScale() != a.scale || ShapesChanged(a)) {
+        const glm::vec3 scale = o->transform.GetLossyScale();
+        const bool same = !a.dirty && a.built && SettingsOf(a) == a.applied && !ShapesChanged(a);
+        if (same && (scale == a.scale || Rescale(a, scale))) {
+            Follow(a);
+        } else {
             TearDown(a);
             Build(a);
-        } else {
-            Follow(a);
         }
         if (dt > 0.0) PrepareStep(a, dt);
     }
+}
+
+bool World3D::Rescale(Actor& a, const glm::vec3& scale) {
+    btRigidBody* b = Rigid(a);
+    if (b == nullptr || !a.loose.empty() || a.slots.size() != 1 || a.body->shapes.size() != 1)
+        return false;
+    const ColliderShape& shape = a.slots[0]->applied;
+    btCollisionShape& made = *a.body->shapes[0];
+    if (shape.center != glm::vec3(0.0f) || !physics::ResizeShape(made, shape, scale)) return false;
+    if (!b->isKinematicObject()) {
+        const btScalar mass = std::max(a.rigidbody->mass, 1e-4f);
+        btVector3 inertia(0.0, 0.0, 0.0);
+        made.calculateLocalInertia(mass, inertia);
+        b->setMassProps(mass, inertia);
+        b->updateInertiaTensor();
+        // Swept as when it was built, for its new size.
+        btVector3 lo, hi;
+        made.getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 extent = hi - lo;
+        const btScalar r = 0.5 * std::min({extent.x(), extent.y(), extent.z()});
+        b->setCcdMotionThreshold(r);
+        b->setCcdSweptSphereRadius(r * 0.8);
+    }
+    b->activate(true);
+    world_.updateSingleAabb(b);
+    a.scale = scale;
+    return true;
 }
 
 void World3D::Follow(Actor& a) {

@@ -104,6 +104,9 @@ class World3D {
     void TearDown(Actor& a);
     void RemoveEntry(Entry& e);
     void Follow(Actor& a);
+    // A body of one centred sphere whose object was only scaled: its sphere is resized in place
+    // (a rebuild would drop and make again every pair and contact of it). False when it cannot be.
+    bool Rescale(Actor& a, const glm::vec3& scale);
     void PlaceLoose(Actor& a, const btTransform& pose);
     void PrepareStep(Actor& a, double dt);
     btRigidBody* Rigid(const Actor& a) const;

@@ -11,6 +11,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/SimulatedHost.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DesktopLinks.h"
 #include "engine/platform/DisplayCheck.h"
 #include "engine/platform/FrameRenderer.h"
 #include "engine/platform/HostOverlay.h"
@@ -32,6 +33,7 @@ struct Desktop::Impl {
     int textureHeight = 0;
     FrameRenderer frame;
     HostOverlay overlay;
+    DesktopLinks links{"Pet"};
     bool closed = false;
     bool focused = true;
     bool minimized = false;
@@ -49,6 +51,8 @@ struct Desktop::Impl {
 
     explicit Impl(Engine& e, const DesktopOptions& o) : engine(e), options(o) {}
     ~Impl() {
+        if (auto* bridge = engine.GetSubsystem<HostBridge>(); bridge && bridge->desktop() == &links)
+            bridge->AttachDesktop(nullptr);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -337,6 +341,8 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     if (options.microphone)
         if (Microphone* mic = engine.GetSubsystem<Microphone>())
             mic->SetBackend(MakeSdlMicrophone());
+
+    if (auto* bridge = engine.GetSubsystem<HostBridge>()) bridge->AttachDesktop(&impl->links);
 
     LogInfo("window " + std::to_string(w) + "x" + std::to_string(h) + " on video driver " +
             SDL_GetCurrentVideoDriver());

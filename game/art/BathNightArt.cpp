@@ -41,9 +41,11 @@ eng::PicturePtr FoamBubblePicture() {
 
 eng::PicturePtr WaterDropPicture() {
     static eng::PicturePtr pic = eng::MakePicture("bath-water-drop", {40, 60}, [](auto& p) {
-        DropPath(p, 20, 54, 34);
-        p.Fill(Hex(0x8EC9F0, 0.85f));
-        p.Ellipse(15, 38, 4, 7);
+        // A falling drop drawn as a short streak, rounder at its foot.
+        p.Ellipse(20, 34, 9, 24);
+        p.Fill(Gradient::Linear({0, 8}, {0, 58},
+                                {{0.0f, Hex(0x8EC9F0, 0.2f)}, {1.0f, Hex(0x5AAFE6, 0.95f)}}));
+        p.Ellipse(17, 44, 3, 7);
         p.Fill(pal::Shine);
     });
     return pic;

@@ -9,7 +9,10 @@
 #include "game/minigames/Moneyyy.h"
 #include "game/minigames/colourcircle/Picker.h"
 #include "game/talking/AudioVisualizer.h"
+#include "game/talking/MicControlC.h"
+#include "game/talking/MicrophoneInput.h"
 #include "game/talking/MikControl.h"
+#include "game/talking/PremisijeZaTalkinga.h"
 
 ENG_STATIC_RESET(SharedClassFlags) {
     PlayGuitar::isOpen = false;
@@ -20,6 +23,11 @@ ENG_STATIC_RESET(SharedClassFlags) {
     MikControl::MicControlIcon = false;
     AudioVisualizer::Record_can = false;
     AudioVisualizer::IsRecording = false;
+    PremisijeZaTalkinga::hasRecPremission = false;
+    MicControlC::SoundSave = 0.0f;
+    MicControlC::Instance = nullptr;
+    MicrophoneInput::Jacina = 0.0f;
+    MicrophoneInput::FREKVENCIJA = 0.0f;
     adsVanta::IMA_rewardVideo = false;
     Moneyyy::Money = 0;
     colourcircle::Picker::CoinsNumber = 0;

@@ -38,8 +38,18 @@ LastManagers CopyLastManagers(const LastManagers& live) {
     LastManagers out;
     out.database = Keep(live.database, out);
     out.prefs = Keep(live.prefs, out);
-    out.arrangement = Keep(live.arrangement, out);
-    out.wardrobe = Keep(live.wardrobe, out);
+    if ((out.arrangement = Keep(live.arrangement, out))) {
+        ArrangementManager& a = *out.arrangement;
+        a._lastInstanciateItemsUsed = nullptr;
+        a.itemTitle = a.itemPriceText = a.itemUnlockLevelText = nullptr;
+        a.TekstLevel = a.PareText = nullptr;
+        a.ArangmentIcon = nullptr;
+        a.Global = nullptr;
+    }
+    if ((out.wardrobe = Keep(live.wardrobe, out))) {
+        out.wardrobe->_eyesList = nullptr;  // a list of the scene's catalogue
+        out.wardrobe->WarderobeAnim = nullptr;
+    }
 
     if ((out.player = Keep(live.player, out))) {
         PlayerManager& p = *out.player;

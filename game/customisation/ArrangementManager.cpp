@@ -120,6 +120,7 @@ void ArrangementManager::BuyItem() {
     Show(buyButton, false);
     Show(levelUnlockDisplay, false);
     Show(BuyNowButton, false);
+    Show(BuyNowPanel, false);  // its question is answered
     Show(selectButton, true);
     PlayClip(ImaPare);
     SelectItem();

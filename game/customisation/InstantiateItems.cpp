@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
@@ -92,9 +91,7 @@ void InstantiateItems::Awake() {
 }
 
 void InstantiateItems::CicleItems() {
-    if (RoomManager* room = Managers::Room())
-        if (room->GlobalAudioSource && room->NextItem)
-            room->GlobalAudioSource->PlayOneShot(room->NextItem, 1.0f);
+    if (RoomManager* room = Managers::Room()) room->NextItem_func();
     if (itemCount() == 0) return;
     _currentItem = (_currentItem + 1) % itemCount();
     InstantiateItem(*getCurrentItem());

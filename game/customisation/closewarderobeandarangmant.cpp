@@ -9,7 +9,13 @@ closewarderobeandarangmant::closewarderobeandarangmant() {
 }
 
 void closewarderobeandarangmant::Close() {
-    if (WardrobeMenager* wardrobe = Managers::Wardrobe()) wardrobe->WardrobeMode(false);
-    if (ArrangementManager* arrangement = Managers::Arrangement())
-        arrangement->ArrangementMode(false);
+    LeaveModes();
+}
+
+void closewarderobeandarangmant::LeaveModes() {
+    // Only the home scene's own managers: after it is left the accessors hold copies.
+    WardrobeMenager* wardrobe = Managers::Wardrobe();
+    if (wardrobe && wardrobe->isActiveAndEnabled()) wardrobe->WardrobeMode(false);
+    ArrangementManager* arrangement = Managers::Arrangement();
+    if (arrangement && arrangement->isActiveAndEnabled()) arrangement->ArrangementMode(false);
 }

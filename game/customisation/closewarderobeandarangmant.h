@@ -6,5 +6,9 @@
 class closewarderobeandarangmant : public eng::Component<closewarderobeandarangmant> {
   public:
     closewarderobeandarangmant();
+    // The control's operation (bound to the two leave buttons).
     void Close();
+    // The same for code that has no control at hand (the back key): leaves the wardrobe, then
+    // the arrangement, of the home scene's managers.
+    static void LeaveModes();
 };

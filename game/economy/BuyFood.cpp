@@ -35,6 +35,7 @@ bool BuyFood::Buy() {
     CoinManager* coins = Managers::Coin();
     if (!coins || coins->value < food.Price) {
         Play(MoneyNema);
+        if (coins) coins->ShowRefusal();
         return false;
     }
     coins->RemoveCoins(food.Price);

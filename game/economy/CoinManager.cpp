@@ -1,9 +1,12 @@
 #include "game/economy/CoinManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
@@ -48,7 +51,55 @@ bool CoinManager::TryRemoveCoins(std::int32_t amount) {
         return true;
     }
     if (refusalAudio && refusalSound) refusalAudio->PlayOneShot(refusalSound);
+    ShowRefusal();
     return false;
+}
+
+void CoinManager::ShowRefusal() {
+    EndRefusalShake();
+    shaking_[0].text = coinDisplay;
+    shaking_[1].text = coinDisplaySupermarket;
+    for (Rest& rest : shaking_)
+        if (rest.text) {
+            rest.color = rest.text->color;
+            rest.position = rest.text->transform().localPosition;
+        }
+    shakingNow_ = true;
+    shake_ = StartSequence(RefusalShake());
+}
+
+eng::Sequence CoinManager::RefusalShake() {
+    const double start = time().time;
+    for (;;) {
+        const double t = time().time - start;
+        if (t >= refusalSeconds) break;
+        // Side to side, five times a second, dying away; red all along.
+        const auto fade = static_cast<float>(1.0 - t / refusalSeconds);
+        const auto dx =
+            static_cast<float>(refusalShake * fade * std::sin(2.0 * 3.14159265 * 5.0 * t));
+        for (const Rest& rest : shaking_)
+            if (rest.text) {
+                rest.text->color = refusalColor;
+                rest.text->transform().localPosition = rest.position + glm::vec3(dx, 0.0f, 0.0f);
+            }
+        co_await eng::NextFrame();
+    }
+    RestoreDisplays();
+}
+
+void CoinManager::EndRefusalShake() {
+    if (!shakingNow_) return;
+    StopSequence(shake_);
+    RestoreDisplays();
+}
+
+void CoinManager::RestoreDisplays() {
+    shakingNow_ = false;
+    for (const Rest& rest : shaking_)
+        if (rest.text) {
+            rest.text->color = rest.color;
+            rest.text->transform().localPosition = rest.position;
+        }
 }
 
 void CoinManager::LateUpdate() {

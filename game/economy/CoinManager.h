@@ -1,9 +1,13 @@
 #pragma once
 // The player's coin balance: loaded from the store with the coins of the mini-game just left,
 // shown on the HUD and in the supermarket, and saved on every change and every frame.
+#include <array>
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Color.h"
 #include "game/core/GameManager.h"
 
 namespace eng {
@@ -28,6 +32,8 @@ class CoinManager : public GameManager<CoinManager> {
     // Scene values: where and what TryRemoveCoins plays when the player cannot pay.
     eng::AudioSource* refusalAudio = nullptr;
     eng::ClipPtr refusalSound;
+    // The colour a balance display flashes when the player cannot pay.
+    eng::Color refusalColor{0.91f, 0.3f, 0.24f, 1.0f};
 
     // Balance = stored "coins" (50 on a first start) + the coins of the last mini-game visit;
     // one second later the carry-over is cleared.
@@ -43,6 +49,11 @@ class CoinManager : public GameManager<CoinManager> {
     // Spends `amount` when the balance covers it; otherwise plays the refusal sound and changes
     // nothing. True when paid.
     bool TryRemoveCoins(std::int32_t amount);
+    // The player cannot pay: besides the refusal sound, both balance displays shake and flash
+    // red for a moment (a refusal during one starts it again).
+    void ShowRefusal();
+    static constexpr float refusalSeconds = 0.6f;
+    static constexpr float refusalShake = 9.0f;  // canvas units at the start of the shake
 
     // The frame refresh: the displays and the stored balance follow `value`, however it changed.
     void LateUpdate() override;
@@ -52,6 +63,20 @@ class CoinManager : public GameManager<CoinManager> {
     eng::Sequence ClearCarryOver(float wait);
 
   private:
+    eng::Sequence RefusalShake();
+    // Stops a running shake and puts the displays back; RestoreDisplays only puts them back.
+    void EndRefusalShake();
+    void RestoreDisplays();
     void SaveAndShow();
     void Show();
+
+    // The displays' own colour and place while a refusal shakes them.
+    struct Rest {
+        eng::Text* text = nullptr;
+        eng::Color color;
+        glm::vec3 position{0.0f};
+    };
+    std::array<Rest, 2> shaking_{};
+    eng::SequenceHandle shake_;
+    bool shakingNow_ = false;
 };

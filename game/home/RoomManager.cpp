@@ -77,6 +77,7 @@ RoomManager::RoomManager() {
     Expose("Slip", &RoomManager::Slip);
     ExposeSequence("nePrikazujInterstital", &RoomManager::nePrikazujInterstital);
     ExposeSequence("Sacekaj", &RoomManager::Sacekaj);
+    ExposePanels();
 }
 
 // --- queries -------------------------------------------------------------------------------

@@ -161,12 +161,32 @@ class RoomManager : public GameManager<RoomManager> {
     // One Z letter rising from the sleeping pet (a copy of ZLetter, tagged "ZZZ").
     void Slip();
 
+    // --- back key and panels (RoomPanels.cpp) --------------------------------------------
+    // With no panel open the back key pauses behind the quit panel; with one open, closes it.
+    void BackKey();
+    // The quit panel's yes: everything saved, then the game ends the way closing it does.
+    void Quit();
+    // The quit panel's no: the room as it was.
+    void NoQuit();
+    // Closes the house interstitial: banner back, sound back to -3.9 dB.
+    void CloseInterStitial();
+    // The click of the arrangement mode's item cycling.
+    void NextItem_func();
+    // The close sequences the back key starts.
+    eng::Sequence WaithFalse(float time);
+    eng::Sequence WaithSupermarket(float time);
+    eng::Sequence gasisetings();
+    eng::Sequence gasiInterstitial();
+    void Update() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
     void FixedUpdate() override;
 
   private:
+    void ExposePanels();
+    void Pause();
     void Prologue(Rooms room);
     WCManager* ToiletMeter() const;
     bool PetOnToilet() const;

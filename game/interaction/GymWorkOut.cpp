@@ -103,6 +103,8 @@ void GymWorkOut::PayTheWorkout() {
     if (player->sleep) {
         player->sleep->value -= kSleepCost;
         player->sleep->SetSlider();
+        // The percentage too, or it would show the old value until the meter's next step.
+        player->sleep->SetPercentageText();
     }
     player->AutoSave();
 }

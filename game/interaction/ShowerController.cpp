@@ -85,6 +85,10 @@ bool ShowerController::WaterOnPet() const {
 void ShowerController::OnPointerUp() {
     held_ = false;
     _ShowerAttach = false;
+    // The last tick's rise of the toilet meter ends at its next step: each step of a rise hides
+    // the pet's touch areas again, and nothing would show them until the next room switch.
+    if (WCManager* wc = feeding::Toilet(); wc && !wc->numberTwo && wc->incValueCoroutineIsRunning)
+        wc->incValue = 0.0f;
     bath::ShowPetTouchAreas(true);
     if (_showerSound) _showerSound->Stop();
     SetWater(false);

@@ -67,6 +67,11 @@ void Soap::OnPointerDrag() {
 eng::GameObject* Soap::MakeBubble() {
     if (!soapSphere) return nullptr;
     bath::ShowPetTouchAreas(false);  // until the shower head is let go
+    std::erase_if(made_, [](const eng::ObjectRef& b) { return !b || b->IsDestroyed(); });
+    while (made_.size() >= kMaxBubbles) {
+        scene().Destroy(made_.front().get());
+        made_.pop_front();
+    }
     eng::GameObject& bubble = scene().Instantiate(*soapSphere, EmptySapun.get());
     bubble.tag = bath::kFoamTag;
     bubble.transform.SetPosition(transform().GetPosition());
@@ -74,6 +79,7 @@ eng::GameObject* Soap::MakeBubble() {
     bubble.transform.localScale = glm::vec3(kNewBubbleScale);
     bubble.SetActive(true);
     Show(Tus, true);
+    made_.push_back(&bubble);
     return &bubble;
 }
 

@@ -4,6 +4,8 @@
 // made four times in ten (there is no limit on how many). While the finger is left of
 // x = -2.116 the soap follows it; further right it stays where it is (bubbles are still made).
 // Let go, it jumps half way home and glides the rest.
+#include <cstddef>
+#include <deque>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -21,6 +23,9 @@ class Soap : public eng::Component<Soap> {
     // A bubble never grows past this local scale while it touches the soap.
     static constexpr float kMaxBubbleScale = 12.0f;
     static constexpr float kNewBubbleScale = 0.07f;
+    // Live bubbles at most: a new one past this pops the oldest, so however long the player
+    // scrubs, a bath frame stays cheap (each bubble is a body in the 3D world and a picture).
+    static constexpr std::size_t kMaxBubbles = 100;
 
     // Scene values.
     eng::ObjectRef Tus;           // the shower head, shown once there is foam
@@ -41,7 +46,8 @@ class Soap : public eng::Component<Soap> {
     void OnPointerUp() override;
     void OnTriggerEnter(const eng::Collision& other) override;
 
-    // A copy of the template at the soap, under EmptySapun; null without a template.
+    // A copy of the template at the soap, under EmptySapun (the oldest bubble pops when there are
+    // kMaxBubbles already); null without a template.
     eng::GameObject* MakeBubble();
     // Makes the same choices again from `seed` (tests).
     void SetRandomSeed(std::uint64_t seed) { random_.Seed(seed); }
@@ -50,4 +56,5 @@ class Soap : public eng::Component<Soap> {
     // The ray through the finger meets "soap-collider".
     bool FingerOverPet() const;
     eng::SeededRandom random_{0x50A9};
+    std::deque<eng::ObjectRef> made_;  // the bubbles this soap made, oldest first
 };

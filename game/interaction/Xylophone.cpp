@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/core/Managers.h"
 #include "game/home/RoomManager.h"
+#include "game/host/adsVanta.h"
 #include "game/needs/PlayerManager.h"
 #include "game/talking/MikControl.h"
 
@@ -35,10 +36,9 @@ void Xylophone::GoXyl() {
 eng::Sequence Xylophone::Opening() {
     MikControl::udarac = true;
     StartSequence("ShortHit", ShortHit(0.1f));
-    // The advert controller stops asking for videos while the music plays.
-    if (eng::GameObject* ads = scene().Find("Ads"))
-        for (eng::Behaviour* b : ads->GetComponents<eng::Behaviour>())
-            if (b->HasOperation("TrebaDaUgasi")) b->CallOperation("TrebaDaUgasi");
+    // The advert controller stops asking for videos while the music plays (and starts again
+    // once the mode has closed).
+    adsVanta::TrebaDaUgasi();
     if (RoomManager* room = Managers::Room()) {
         if (room->Gift) room->Gift->SetActive(false);
         if (room->MarketingIcon) room->MarketingIcon->SetActive(false);

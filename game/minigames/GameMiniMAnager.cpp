@@ -8,6 +8,7 @@
 #include "game/core/PrefsKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/minigames/MiniGameScenes.h"
+#include "game/minigames/Moneyyy.h"
 #include "game/needs/PlayerManager.h"
 
 namespace {
@@ -80,6 +81,13 @@ eng::Sequence GameMiniMAnager::Launch(int scene) {
         Preferences::SetInt(PrefsKeys::firstLaunch, 1);
     if (PlayerManager* player = Managers::Player()) player->AutoSave();
     if (RoomManager* room = Managers::Room()) room->SaveLastRoom();
+    if (Moneyyy::MoneyPaid) {
+        // Launched within the home's first second: the last visit is paid but its carry-over
+        // is not cleared yet, and the next game would count it again.
+        Moneyyy::Money = 0;
+        Preferences::SetInt(PrefsKeys::CircleCoins, 0);
+        Preferences::SetInt(PrefsKeys::MoneyCircle, 0);
+    }
     Preferences::Save();
     co_await eng::WaitSeconds(launchWait);
     if (scene == kPromotionPanel)

@@ -1,7 +1,5 @@
 #include "game/needs/NapitakSpavanje.h"
 
-#include "engine/core/Engine.h"
-#include "engine/host/HostBridge.h"
 #include "game/core/Managers.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
@@ -19,16 +17,6 @@ void Show(const eng::ObjectRef& o, bool shown) {
 
 void ShowHud() {
     if (RoomManager* room = Managers::Room()) Show(room->HudCanvas, true);
-}
-
-// The rewarded video of the advert controller: the gift icon goes (the video it offered is being
-// shown), the ready flag is cleared, and the host plays the video.
-void ShowRewardVideo() {
-    if (RoomManager* room = Managers::Room()) Show(room->Gift, false);
-    adsVanta::IMA_rewardVideo = false;
-    eng::Engine* engine = eng::Engine::Current();
-    if (engine && engine->GetSubsystem<eng::HostBridge>())
-        eng::HostBridge::Of(*engine).Call("ShowRewardVide0", "");
 }
 
 }  // namespace
@@ -72,7 +60,7 @@ void NapitakSpavanje::CloseToLivingRoom() {
 void NapitakSpavanje::Yes() {
     ShowHud();
     FillSleep();
-    ShowRewardVideo();
+    adsVanta::ShowRewardVide0();
     CloseToLivingRoom();
     Preferences::Save();
 }

@@ -73,8 +73,11 @@ void PlayerManager::AutoSave() {
     Preferences::SetInt(PrefsKeys::timeOnSave, _timeOnSave);
     if (_timeOnSaveFull)
         Preferences::SetString(PrefsKeys::timeOnSaveEpoch, TimeStamp::FullText(*_timeOnSaveFull));
-    if (_timeOnSaveUtc)
+    if (_timeOnSaveUtc && _timeOnSaveFull) {
         Preferences::SetString(PrefsKeys::timeOnSaveUtc, TimeStamp::FullText(*_timeOnSaveUtc));
+        Preferences::SetInt(PrefsKeys::timeOnSaveZone,
+                            static_cast<int>(*_timeOnSaveFull - *_timeOnSaveUtc));
+    }
     if (play) Preferences::SetFloat(PrefsKeys::playValue, SavedValue(*play));
     if (eat) Preferences::SetFloat(PrefsKeys::eatValue, SavedValue(*eat));
     if (wc) Preferences::SetFloat(PrefsKeys::wcValue, SavedValue(*wc));
@@ -105,8 +108,8 @@ void PlayerManager::LoadFullStamps() {
     _timeOnSaveUtc = std::nullopt;
     std::string unusable;
     // The local full stamp counts only if it belongs to the same save as the seconds-of-month
-    // one; the UTC stamp only beside that one, within the world's zones of it (a version that
-    // knew neither key may have saved since).
+    // one; the UTC stamp only beside that one, at the zone offset it was written with (a version
+    // that knew neither key may have saved since).
     if (Preferences::HasKey(PrefsKeys::timeOnSaveEpoch)) {
         const std::string text = Preferences::GetString(PrefsKeys::timeOnSaveEpoch);
         const auto full = TimeStamp::ParseFull(text);
@@ -121,7 +124,10 @@ void PlayerManager::LoadFullStamps() {
         const auto utc = TimeStamp::ParseFull(text);
         constexpr std::int64_t kWidestZoneSeconds = 26 * 3600;
         if (!utc) unusable = "\"" + std::string(PrefsKeys::timeOnSaveUtc) + "\" \"" + text + "\"";
-        if (utc && std::abs(*utc - *_timeOnSaveFull) <= kWidestZoneSeconds) _timeOnSaveUtc = utc;
+        if (utc && std::abs(*utc - *_timeOnSaveFull) <= kWidestZoneSeconds &&
+            Preferences::HasKey(PrefsKeys::timeOnSaveZone) &&
+            *_timeOnSaveFull - *utc == Preferences::GetInt(PrefsKeys::timeOnSaveZone))
+            _timeOnSaveUtc = utc;
     }
     if (!unusable.empty() && !badStampLogged_) {
         badStampLogged_ = true;
@@ -158,9 +164,10 @@ void PlayerManager::Init() {
             meter->value = std::clamp(meter->value, 0.0f, 100.0f);
             meter->SetSlider();
         }
-        // A sleeping pet rests at the pace an awake one tires.
+        // A sleeping pet rests at its own pace away (a night refills it), an awake one tires.
         if (sleep) {
-            const float d = sleep->decSpeed > 0.0f ? _timePassed / sleep->decSpeed : 0.0f;
+            const float speed = sleep->AwaySpeed(!isAwake);
+            const float d = speed > 0.0f ? _timePassed / speed : 0.0f;
             sleep->value += isAwake ? -d : d;
             sleep->value = std::clamp(sleep->value, 0.0f, 100.0f);
             sleep->SetSlider();

@@ -5,6 +5,14 @@
 // operations stop one sequence before they start the other.
 class SleepManager : public eng::ComponentOf<SleepManager, NeedMeter> {
   public:
+    // Scene value: seconds per point the pet rests while the game is closed with it asleep; 0
+    // uses decSpeed (it then rests at the pace it tires).
+    float restSpeedAway = 0.0f;
+    // The interval of the fall and rise while away: restSpeedAway when set, else decSpeed.
+    float AwaySpeed(bool asleep) const {
+        return asleep && restSpeedAway > 0.0f ? restSpeedAway : decSpeed;
+    }
+
     // Stops the fall and starts the rise (unless a rise was started since the last fall).
     void IncSleepValue();
     // Stops the sleep effect and the rise, and starts the fall (unless one was started since

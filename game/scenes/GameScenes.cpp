@@ -5,6 +5,7 @@
 #include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
+    scenes.Register(SceneNumbers::Start, &BuildStartScene);
     scenes.Register(SceneNumbers::Home, &BuildHomeScene);
     scenes.Register(SceneNumbers::Gallery, &BuildGalleryScene);
     // The mini-games, each by its own registration (scene, coin relay, state dump).

@@ -14,3 +14,6 @@ inline constexpr int Gallery = 99;
 
 void RegisterGameScenes(eng::SceneManager& scenes);
 void BuildHomeScene(eng::Scene& scene);
+void BuildStartScene(eng::Scene& scene);
+// The advert controller on "Ads", made by the first scene of the run and kept across loads.
+void BuildAdvertController(eng::Scene& scene);

@@ -16,13 +16,17 @@
 #include "game/economy/InventoryManager.h"
 #include "game/economy/LevelManager.h"
 #include "game/home/RoomManager.h"
+#include "game/interaction/TouchDump.h"
 #include "game/minigames/MiniGameDump.h"
+#include "game/scenes/HostDump.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/BathSleepDump.h"
+#include "game/talking/TalkingDump.h"
+#include "game/scenes/NeedBubbleDump.h"
 
 namespace {
 template <class M>
@@ -62,6 +66,7 @@ void AddPet(nlohmann::json& out) {
 
 void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     DumpMiniGameState(engine, out);
+    DumpHostState(engine, out);
     // The registry's accessors outlive the home scene; report them only while it is loaded.
     if (!engine.scene().FindComponent<Managers>(true)) return;
     nlohmann::json managers = nlohmann::json::object();
@@ -88,5 +93,8 @@ void DumpGameState(eng::Engine& engine, nlohmann::json& out) {
     }
     DumpInventoryState(out);
     DumpBathAndSleepState(engine.scene(), out);
+    DumpNeedBubble(engine, out);
     DumpCustomisationState(engine.scene(), out);
+    DumpTalkingState(engine, out);
+    DumpTouchState(engine, out);
 }

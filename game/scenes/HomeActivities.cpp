@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/PictureRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/IconArt.h"
 #include "game/art/MusicSounds.h"
@@ -183,9 +184,12 @@ void BuildMusicMode(eng::Scene& scene, eng::GameObject& room) {
     for (int i = 0; i < 8; ++i) {
         const std::string note = notesNames[i];
         const float height = 170.0f - 8.0f * static_cast<float>(i);
-        minigame::PictureButton(scene, "Key" + note, &keys, art::XylophoneKeyPicture(colours[i]),
-                                {0, 1}, {40.0f + 65.0f * i, -20.0f - height / 2}, {62, height})
-            .onClick.AddOperation(&music, note + "_func");
+        eng::Button& key = minigame::PictureButton(
+            scene, "Key" + note, &keys, art::XylophoneKeyPicture(colours[i]), {0, 1},
+            {40.0f + 65.0f * i, -20.0f - height / 2}, {62, height});
+        key.onClick.AddOperation(&music, note + "_func");
+        // Bars, each a little shorter than the one before.
+        key.gameObject().GetComponent<eng::Image>()->preserveAspect = false;
     }
     minigame::PictureButton(scene, "Drum1", &keys, art::DrumKeyPicture(pal::Cream), {0, 0},
                             {90, 40}, {110, 110})
@@ -237,6 +241,13 @@ void BuildSounds(eng::Scene& scene) {
     UISoundPlayer& player = ui.AddComponent<UISoundPlayer>();
     player.ConfirmationSound = art::MusicClip("confirm");
     player.CoinSound = art::SoundClip("coin");
+    // The panel's launchers and the activity icons answer with the confirmation.
+    for (const char* button :
+         {"CircleLauncher", "JumpLauncher", "MazeLauncher", "CarLauncher", "ArcheryLauncher",
+          "ShooterLauncher", "SnakeLauncher", "ClockLauncher", "StoreLauncher1", "StoreLauncher2",
+          "KsilofonIkonica", "KsilBack"})
+        if (eng::GameObject* o = scene.FindIncludingInactive(button))
+            o->GetComponent<eng::Button>()->onClick.AddOperation(&ui, "PlayConfirmationSound");
 }
 
 }  // namespace

@@ -173,6 +173,61 @@ eng::PicturePtr PanelCard() {
     return pic;
 }
 
+// A thought: a round cloud with two small puffs trailing down to the pet's head on the left.
+eng::PicturePtr ThoughtBubble() {
+    static eng::PicturePtr pic = eng::MakePicture("home-thought-bubble", {110, 100}, [](auto& p) {
+        art::Disc(p, 14, 90, 5, pal::White, 2.5f);
+        art::Disc(p, 26, 76, 8, pal::White, 2.5f);
+        p.NewPath();
+        p.Ellipse(64, 40, 42, 34);
+        art::FillOutlined(p, pal::White);
+        art::Shine(p, 46, 20, 12, 5);
+    });
+    return pic;
+}
+
+// The bowl and the front half of the seat of the first toilet (70 x 100, drawn over it at the
+// same place): in front of the pet it hides the pet's legs, so the pet sits on the seat.
+eng::PicturePtr ToiletFront() {
+    static eng::PicturePtr pic = eng::MakePicture("home-toilet-front", {70, 100}, [](auto& p) {
+        art::Shape(p, {{24, 60}, {46, 60}, {50, 94}, {20, 94}}, pal::Porcelain);
+        constexpr float cx = 35, cy = 56, rx = 30, ry = 10, ix = 21, iy = 6, k = 0.5523f;
+        p.NewPath();
+        p.MoveTo(cx - rx, cy);
+        p.CurveTo(cx - rx, cy + k * ry, cx - k * rx, cy + ry, cx, cy + ry);
+        p.CurveTo(cx + k * rx, cy + ry, cx + rx, cy + k * ry, cx + rx, cy);
+        p.LineTo(cx + ix, cy);
+        p.CurveTo(cx + ix, cy + k * iy, cx + k * ix, cy + iy, cx, cy + iy);
+        p.CurveTo(cx - k * ix, cy + iy, cx - ix, cy + k * iy, cx - ix, cy);
+        p.ClosePath();
+        art::FillOutlined(p, pal::White);
+    });
+    return pic;
+}
+
+// The blanket over the pet lying in bed (110 x 65): soft blue with a white folded-back top.
+eng::PicturePtr BedBlanket() {
+    static eng::PicturePtr pic = eng::MakePicture("home-bed-blanket", {110, 65}, [](auto& p) {
+        p.NewPath();
+        p.MoveTo(8, 14);
+        p.CurveTo(30, 8, 70, 8, 104, 12);
+        p.LineTo(106, 60);
+        p.LineTo(4, 60);
+        p.ClosePath();
+        art::FillOutlined(p, art::Lighten(pal::Sky, 0.25f));
+        for (float x : {30.0f, 56.0f, 82.0f})
+            art::Line(p, x, 26, x - 4, 56, 1.5f, art::Shade(pal::Sky, 0.1f));
+        p.NewPath();
+        p.MoveTo(6, 12);
+        p.CurveTo(30, 4, 70, 4, 106, 10);
+        p.LineTo(106, 24);
+        p.CurveTo(70, 18, 30, 18, 6, 26);
+        p.ClosePath();
+        art::FillOutlined(p, pal::White);
+    });
+    return pic;
+}
+
 eng::PicturePtr CoinBox() {
     static eng::PicturePtr pic = eng::MakePicture("home-coin-box", {170, 50}, [](auto& p) {
         art::Box(p, 2, 2, 166, 46, 22, pal::Cream, 2.5f);

@@ -22,6 +22,12 @@ eng::PicturePtr Highlight();
 eng::PicturePtr PanelCard();
 // The supermarket's coin box, and the round plate under each side icon of the display.
 eng::PicturePtr CoinBox();
+// The blanket drawn over the pet lying in bed.
+eng::PicturePtr BedBlanket();
+// The toilet's bowl and seat front, drawn in front of the pet sitting on it.
+eng::PicturePtr ToiletFront();
+// The pet's thought bubble; its picture sits in the round part (centre 64, 40 of 110 x 100).
+eng::PicturePtr ThoughtBubble();
 eng::PicturePtr IconPlate();
 
 }  // namespace home::backdrop

@@ -82,10 +82,10 @@ eng::ParticleEmitter& Water(eng::Scene& scene, eng::GameObject& tus, ShowerContr
     emit.shape = eng::ParticleShape::Cone;
     emit.angle = 12.0f;
     emit.radius = 0.25f;
-    emit.rateOverTime = 90.0f;
+    emit.rateOverTime = 130.0f;
     emit.startLifetime = {0.55f, 0.7f};
     emit.startSpeed = {4.0f, 5.0f};
-    emit.startSize = {0.1f, 0.16f};
+    emit.startSize = {0.15f, 0.22f};
     emit.gravityModifier = 0.5f;
     emit.simulationSpace = eng::SimulationSpace::World;
     emit.particlePicture = art::WaterDropPicture();

@@ -24,10 +24,15 @@ void BuildHomeHud(eng::Scene& scene);
 void BuildHomeMiniGames(eng::Scene& scene);
 // The gym, the guitar stage, the music mode, the television and the background music.
 void BuildHomeActivities(eng::Scene& scene);
+// The need signals: pulsing red meters and the pet's thought bubble (after the HUD and the pet).
+void BuildNeedSignals(eng::Scene& scene);
 // Sets every scene-value field of the managers from the objects named after them.
 void WireHome(eng::Scene& scene);
 
 namespace home {
+
+// The object of that name, shown or not; a missing one is a fault of the builder and throws.
+eng::GameObject& NeedObject(const eng::Scene& scene, const std::string& name);
 
 // A flat picture in the world, `size` units large, its centre at `position` (local to parent).
 eng::GameObject& WorldPicture(eng::Scene& scene, const std::string& name, eng::GameObject* parent,

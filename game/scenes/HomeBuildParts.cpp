@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/core/Scene.h"
 #include "engine/render/PictureRenderer.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,12 @@ eng::GameObject& WorldPicture(eng::Scene& scene, const std::string& name, eng::G
     o.transform.localPosition = position;
     o.AddComponent<eng::PictureRenderer>(std::move(picture), size);
     return o;
+}
+
+eng::GameObject& NeedObject(const eng::Scene& scene, const std::string& name) {
+    eng::GameObject* o = scene.FindIncludingInactive(name);
+    if (!o) throw std::logic_error("home scene: no object named \"" + name + "\"");
+    return *o;
 }
 
 eng::GameObject& UiBox(eng::Scene& scene, const std::string& name, eng::GameObject* parent,

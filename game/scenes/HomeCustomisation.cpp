@@ -1,6 +1,7 @@
 #include "game/scenes/HomeCustomisation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ const Furniture kFurniture[] = {
      Shows::Texture,
      "livingRoomArrangementCanvas",
      true,
-     {-4.3f, -2.5f}},
+     {0.35f, -2.4f}},
     {"LivingCarpet",
      "living-room",
      "carpet",
@@ -224,6 +225,20 @@ eng::GameObject& ExitButton(eng::Scene& scene, eng::GameObject& canvas, const ch
     return o;
 }
 
+// The brush icon swells and settles while its "klikCetka" state plays.
+class BrushSweep : public eng::Component<BrushSweep> {
+  public:
+    void LateUpdate() override {
+        const auto* anim = gameObject().GetComponent<eng::Animator>();
+        float scale = 1.0f;
+        if (anim && anim->GetCurrentStateName() == "klikCetka") {
+            const double t = std::min(1.0, anim->GetNormalizedTime());
+            scale = 1.0f + 0.3f * static_cast<float>(std::sin(t * 3.14159265));
+        }
+        gameObject().transform.localScale = {scale, scale, 1.0f};
+    }
+};
+
 std::shared_ptr<const eng::AnimatorController> BrushIconController() {
     static auto controller = [] {
         auto c = std::make_shared<eng::AnimatorController>("ArangmentIcon");
@@ -241,10 +256,12 @@ void WireArrangement(eng::Scene& scene, ArrangementManager& a, eng::GameObject& 
     a.Sapun = &Need(scene, "Soap");
     a.foodCanvas = &Need(scene, "FridgeShelf");
     a.MiniGames = &Need(scene, "Play");
+    a.Guitar = scene.FindIncludingInactive("GuitarIcon");  // when the activities are built
     a.EnterWardrobeMode = &Need(scene, "WarderobeIcon");
     eng::GameObject& brush = Need(scene, "ArrangeIcon");
     a.enterArrangementButton = &brush;
     a.ArangmentIcon = &brush.AddComponent<eng::Animator>(BrushIconController());
+    brush.AddComponent<BrushSweep>();
     brush.GetComponent<eng::Button>()->onClick.AddOperation(&managers, "EnterArangment");
     a.exitArrangementButton = &ExitButton(scene, hud, "exitArrangementButton");
     a.Global = managers.GetComponent<eng::AudioSource>();

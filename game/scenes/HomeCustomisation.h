@@ -12,7 +12,7 @@ class Scene;
 }  // namespace eng
 class ArrangementManager;
 
-// Builds it all; the rooms, the pet and the display must be built.
+// Builds it all; the rooms, the pet, the display and the activities must be built.
 void BuildHomeCustomisation(eng::Scene& scene);
 
 namespace home {

@@ -11,6 +11,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Shapes.h"
 #include "game/art/Sounds.h"
+#include "game/economy/EmptyShelfHint.h"
 #include "game/economy/FoodUnit.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/ShelfArrow.h"
@@ -32,6 +33,13 @@ eng::PicturePtr Board() {
 eng::PicturePtr CountBadge() {
     static eng::PicturePtr pic = eng::MakePicture("fridge-count-badge", {40, 40}, [](auto& p) {
         art::Disc(p, 20, 20, 17, art::pal::Cream, 2.5f);
+    });
+    return pic;
+}
+
+eng::PicturePtr HintCard() {
+    static eng::PicturePtr pic = eng::MakePicture("fridge-empty-hint", {390, 62}, [](auto& p) {
+        art::Box(p, 3, 3, 384, 56, 26, art::pal::Cream, 2.5f);
     });
     return pic;
 }
@@ -72,6 +80,26 @@ eng::TextMesh& CountLabel(eng::Scene& scene, const std::string& name, eng::GameO
     return text;
 }
 
+// Over the empty shelf, between its paging arrows: "Tap the fridge to shop!".
+void EmptyHint(eng::Scene& scene, eng::GameObject& shelf, const std::vector<FoodContainer>& slots) {
+    eng::GameObject& holder = scene.CreateObject("EmptyShelfHint", &shelf);
+    auto& watcher = holder.AddComponent<EmptyShelfHint>();
+    eng::GameObject& hint = scene.CreateObject("EmptyShelfHintText", &holder);
+    hint.transform.localPosition = {FridgeSlotX[1], FridgeShelfY + 0.05f, FridgeShelfZ - 0.2f};
+    Picture(scene, "EmptyShelfHintCard", &hint, HintCard(), {3.9f, 0.62f}, {0.0f, 0.0f, 0.02f});
+    eng::GameObject& words = scene.CreateObject("EmptyShelfHintWords", &hint);
+    words.transform.localPosition = {0.0f, 0.0f, 0.0f};
+    auto& text = words.AddComponent<eng::TextMesh>();
+    text.text = "Tap the fridge to shop!";
+    text.characterSize = 0.24f;
+    text.bold = true;
+    text.color = art::pal::Ink;
+    hint.SetActive(false);
+    watcher.hint = &hint;
+    for (const FoodContainer& slot : slots)
+        if (slot.count) watcher.countLabels.emplace_back(&slot.count->gameObject());
+}
+
 eng::GameObject& Arrow(eng::Scene& scene, const std::string& name, eng::GameObject& shelf,
                        const char* icon, float x, eng::GameObject* managers,
                        const char* operation) {
@@ -106,6 +134,7 @@ void BuildFridgeShelf(eng::Scene& scene, eng::GameObject* kitchen) {
     Arrow(scene, "FoodArrowLeft", shelf, "arrow-left", FridgeArrowX[0], managers, "MoveFoodLeft");
     Arrow(scene, "FoodArrowRight", shelf, "arrow-right", FridgeArrowX[1], managers,
           "MoveFoodRight");
+    EmptyHint(scene, shelf, containers);
 
     if (!inventory) {
         eng::LogWarning("The fridge shelf is built without a food inventory to show it");

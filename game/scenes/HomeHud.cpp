@@ -35,7 +35,8 @@ struct MeterLook {
 void Meter(eng::Scene& scene, eng::GameObject& hud, const MeterLook& look, float x) {
     const std::string p = look.prefix;
     eng::GameObject& group = UiBox(scene, p + "Meter", &hud, {0, 1}, {0, 1}, {x, -10}, {124, 62});
-    home::AddImage(UiBox(scene, p + "Icon", &group, {0, 1}, {0, 1}, {0, 0}, {40, 40}),
+    // Centred on its place, so that the pulse of a pressing need grows it about its middle.
+    home::AddImage(UiBox(scene, p + "Icon", &group, {0, 1}, {0.5f, 0.5f}, {20, -20}, {40, 40}),
                    Icon(look.icon));
     eng::Slider& bar =
         home::MeterBar(scene, p + "Slid", &group, {44, -6}, {78, 16}, look.color, 100.0f);

@@ -102,7 +102,7 @@ void BuildItemPanel(eng::Scene& scene, eng::GameObject& canvas, ArrangementManag
     a.selectButton = &WordButton(scene, "selectButton", panel, {0.5f, 0}, {0, 40}, {170, 60},
                                  "check", "Use", pal::Sky, managers, "SelectItem");
     a.BuyNowButton = &WordButton(scene, "BuyNowButton", panel, {0.5f, 0}, {92, 40}, {170, 60},
-                                 "lock", "Now", pal::Peach, managers, "OpenBuyNow");
+                                 "lock", "Unlock", pal::Peach, managers, "OpenBuyNow");
     a.selectButton->SetActive(false);
     a.BuyNowButton->SetActive(false);
 

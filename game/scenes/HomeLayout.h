@@ -41,9 +41,12 @@ inline constexpr float FurnitureRight = ViewLeft + ViewWidth - 0.9f;
 inline constexpr glm::vec3 PausePosition{-2.0f, -40.0f, 0.0f};  // far below the view
 inline constexpr glm::vec3 CharacterLivingRoomPostion{-2.0f, -3.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenPostion{-2.1f, -3.0f, 0.0f};
-inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};         // in the shower
-inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.8f, -0.2f};  // on the seat
-inline constexpr glm::vec3 CharacterBedRoomPostion{-2.0f, -2.7f, 0.0f};     // in bed
+inline constexpr glm::vec3 CharacterWCPostion{-2.95f, -3.1f, 0.0f};          // in the shower
+inline constexpr glm::vec3 CharacterWCPostionToilet{-0.75f, -2.72f, -0.2f};  // on the seat
+// The bed's centre; the pet lies in it on its back, head on the pillow at the left, feet (its
+// origin) to the right, under the blanket.
+inline constexpr glm::vec2 BedCentre{-2.55f, -2.45f};
+inline constexpr glm::vec3 CharacterBedRoomPostion{-1.5f, -2.05f, 0.0f};
 // Shopping, the pet waits in the kitchen wholly behind the supermarket's panel.
 inline constexpr glm::vec3 CharacterSuperMarketPosition{-2.0f, -2.6f, 0.0f};
 // Flat art faces the camera: the pet turns only on the toilet, slightly, to face the room.
@@ -51,30 +54,31 @@ inline constexpr glm::vec3 CharacterLivingRoomRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterKitchenRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterWCRotation{0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec3 CharacterWCRotationToilet{0.0f, 0.0f, -4.0f};
-inline constexpr glm::vec3 CharacterBedRoomRotation{0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec3 CharacterBedRoomRotation{0.0f, 0.0f, 90.0f};  // lying, head left
 inline constexpr glm::vec3 NormalScale{1.3f, 1.3f, 1.3f};   // 3.25 tall, head at y 0.25
 inline constexpr glm::vec3 KitchenScale{1.2f, 1.2f, 1.2f};  // clear of the fridge
 inline constexpr glm::vec3 WcScale{1.1f, 1.1f, 1.1f};       // well under the shower head
 inline constexpr glm::vec3 PisaScale{0.95f, 0.95f, 0.95f};  // sitting on the seat
 inline constexpr glm::vec3 BadScale{1.05f, 1.05f, 1.05f};   // head above the sheets
 
-// The need meters (seconds per point). A day away empties every awake meter (86400 s is far
-// more than 100 points at these speeds), so the pet always comes back needy; awake play costs a
-// point every half minute to a minute and a half, and a few minutes of care refill a meter.
-//   hunger:    falls 1 per 45 s (75 min from full to empty); a food adds its points 1 per 0.1 s
-//   happiness: falls 1 per 40 s; petting adds 10 + 1 points, 1 per 0.15 s
-//   toilet:    falls 1 per 60 s; a toilet visit adds up to 61 points, 1 per 0.12 s (7.3 s)
-//   sleep:     falls 1 per 90 s awake, and rises 1 per 1.2 s asleep (a nap of 2 minutes fills
-//              it); asleep while away it rises 1 per 90 s
-inline constexpr float EatDecSpeed = 45.0f;
+// The need meters (seconds per point), gentle enough for a child's day: from full, hunger
+// empties in 8 hours, happiness in 6, the toilet meter in 10 and sleep in 16 awake hours; a
+// night asleep (8 hours away) refills sleep. A few minutes of care fill a meter again.
+//   hunger:    falls 1 per 288 s; a food adds its points 1 per 0.1 s
+//   happiness: falls 1 per 216 s; petting adds 10 + 1 points, 1 per 0.15 s
+//   toilet:    falls 1 per 360 s; a toilet visit adds up to 61 points, 1 per 0.12 s (7.3 s)
+//   sleep:     falls 1 per 576 s awake, rises 1 per 1.2 s asleep in the game (a nap of 2
+//              minutes fills it) and 1 per 288 s asleep while away
+inline constexpr float EatDecSpeed = 8.0f * 3600.0f / 100.0f;
 inline constexpr float EatIncSpeed = 0.1f;
-inline constexpr float PlayDecSpeed = 40.0f;
+inline constexpr float PlayDecSpeed = 6.0f * 3600.0f / 100.0f;
 inline constexpr float PlayIncSpeed = 0.15f;
 inline constexpr float PlayIncValue = 10.0f;
-inline constexpr float WcDecSpeed = 60.0f;
+inline constexpr float WcDecSpeed = 10.0f * 3600.0f / 100.0f;
 inline constexpr float WcIncSpeed = 0.12f;
-inline constexpr float SleepDecSpeed = 90.0f;
+inline constexpr float SleepDecSpeed = 16.0f * 3600.0f / 100.0f;
 inline constexpr float SleepIncSpeed = 1.2f;
 inline constexpr float SleepIncValue = 100.0f;
+inline constexpr float SleepRestSpeedAway = 8.0f * 3600.0f / 100.0f;
 
 }  // namespace HomeLayout

@@ -11,6 +11,7 @@
 #include "game/art/FurnitureArt.h"
 #include "game/art/IconArt.h"
 #include "game/art/Palette.h"
+#include "game/home/ToiletSeatFront.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeLayout.h"
@@ -87,6 +88,11 @@ void Bathroom(eng::Scene& scene) {
                        {-2.75f, -3.35f, RugZ});
     home::WorldPicture(scene, "Toilet", &room, Item("wc", "toilet"), {1.4f, 2.0f},
                        {-0.75f, -2.2f, FurnitureZ});
+    // During a visit the bowl and the seat's front are drawn again in front of the pet.
+    eng::GameObject& front =
+        home::WorldPicture(scene, "ToiletFront", &room, home::backdrop::ToiletFront(), {1.4f, 2.0f},
+                           {-0.75f, -2.2f, FrontZ + 0.5f});
+    front.AddComponent<ToiletSeatFront>();
     // The stream while the pet pees on the toilet.
     home::WorldPicture(scene, "Pisaj", &room, home::backdrop::Stream(), {0.15f, 0.5f},
                        {-0.75f, -2.0f, -0.6f})
@@ -118,14 +124,20 @@ void Bedroom(eng::Scene& scene) {
     eng::GameObject& room = scene.CreateObject("BedRoom");
     WallAndFloor(scene, room, home::backdrop::BedroomWall(), home::backdrop::BedroomFloor());
     home::WorldPicture(scene, "WallPictures", &room, Item("bed-room", "wallpictures"), {1.1f, 1.4f},
-                       {-3.7f, 1.5f, FurnitureZ});
-    home::WorldPicture(scene, "Bed", &room, Item("bed-room", "bedclothes"), {3.9f, 2.6f},
-                       {-2.0f, -2.4f, FurnitureZ});
-    // The sheets cover the pet lying in bed.
-    home::WorldPicture(scene, "Posteljina", &room, Item("bed-room", "posteljina"), {3.5f, 1.75f},
-                       {-2.0f, -2.85f, FrontZ});
-    eng::GameObject& lamp = home::WorldPicture(scene, "Lamp", &room, Item("bed-room", "lamp"),
-                                               {0.9f, 1.65f}, {0.2f, -1.35f, FurnitureZ - 0.5f});
+                       {FurnitureLeft + 0.55f, 1.5f, FurnitureZ});
+    // The bed along the floor, its pillow on the left; the lamp beside it, clear of the icons.
+    // (The sheets' picture is the arrangement mode's; the blanket over the pet is the room's.)
+    home::WorldPicture(scene, "Bed", &room, Item("bed-room", "bedclothes"), {3.3f, 2.2f},
+                       {BedCentre.x, BedCentre.y, FurnitureZ});
+    // The bedclothes lie under the pet, its head on their pillow; the folded-back blanket is
+    // drawn again over its body.
+    home::WorldPicture(scene, "Posteljina", &room, Item("bed-room", "posteljina"), {3.0f, 1.5f},
+                       {BedCentre.x, BedCentre.y + 0.05f, FurnitureZ - 0.2f});
+    home::WorldPicture(scene, "BedBlanket", &room, home::backdrop::BedBlanket(), {2.2f, 1.3f},
+                       {BedCentre.x + 0.45f, BedCentre.y - 0.15f, FrontZ});
+    eng::GameObject& lamp =
+        home::WorldPicture(scene, "Lamp", &room, Item("bed-room", "lamp"), {0.9f, 1.65f},
+                           {FurnitureRight - 0.45f, -1.35f, FurnitureZ - 0.5f});
     lamp.AddComponent<eng::BoxCollider>(glm::vec3(0.9f, 1.65f, 0.2f));
     // The sleeping pet's Z letters, placed in the room; stopping the sleep effect removes them.
     eng::GameObject& z = home::WorldPicture(scene, "ZZZ", &room, home::backdrop::SleepLetters(),

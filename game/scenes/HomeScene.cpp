@@ -16,6 +16,8 @@
 #include "game/host/adsVanta.h"
 #include "game/interaction/FeedingSetup.h"
 #include "game/needs/EatManager.h"
+#include "game/needs/LeavingReminder.h"
+#include "game/needs/NotificationManager.h"
 #include "game/needs/PlayManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/SleepManager.h"
@@ -25,9 +27,9 @@
 #include "game/scenes/HomeBuild.h"
 #include "game/scenes/HomeCustomisation.h"
 #include "game/scenes/HomeLayout.h"
+#include "game/scenes/HomePanels.h"
 #include "game/scenes/HomeShop.h"
-#include "game/talking/MicControlC.h"
-#include "game/talking/MikControl.h"
+#include "game/scenes/HomeTouches.h"
 
 namespace {
 
@@ -56,7 +58,12 @@ void BuildManagers(eng::Scene& scene) {
     AddMeter<EatManager>(managers, EatDecSpeed, EatIncSpeed);
     AddMeter<PlayManager>(managers, PlayDecSpeed, PlayIncSpeed).incValue = PlayIncValue;
     AddMeter<WCManager>(managers, WcDecSpeed, WcIncSpeed);
-    AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed).incValue = SleepIncValue;
+    SleepManager& sleep = AddMeter<SleepManager>(managers, SleepDecSpeed, SleepIncSpeed);
+    sleep.incValue = SleepIncValue;
+    sleep.restSpeedAway = SleepRestSpeedAway;
+    // Reminders: available to every part, and one sent when the player leaves.
+    managers.AddComponent<NotificationManager>();
+    managers.AddComponent<LeavingReminder>();
     // The room manager's sound player.
     managers.AddComponent<eng::AudioSource>();
     // Last, so that every manager beside it is awake before the registry starts them.
@@ -65,19 +72,13 @@ void BuildManagers(eng::Scene& scene) {
 
 // The objects that other parts and the host address by name.
 void BuildMessageReceivers(eng::Scene& scene) {
-    scene.CreateObject("MikrofonPonavljac").AddComponent<MikControl>();
-    scene.CreateObject("MIC").AddComponent<MicControlC>();
+    BuildHomeTalking(scene);
 
     eng::GameObject& gameManagers = scene.CreateObject("GameManagers");
     Settings1& settings = gameManagers.AddComponent<Settings1>();
     settings.SetPopUp = scene.FindIncludingInactive("SetPopUp");
 
-    // The advert controller is made once and then lives across scene loads.
-    if (!scene.FindIncludingInactive("Ads")) {
-        eng::GameObject& ads = scene.CreateObject("Ads");
-        ads.AddComponent<adsVanta>();
-        scene.DontDestroyOnLoad(&ads);
-    }
+    BuildAdvertController(scene);
 }
 
 }  // namespace
@@ -90,11 +91,15 @@ void BuildHomeScene(eng::Scene& scene) {
     // The pet's voice, its mouth, the fridge slots and the fridge.
     interaction::SetUpFeeding(scene, ShopLayout::FridgeShelfFloor);
     BuildHomeHud(scene);
+    BuildNeedSignals(scene);
     BuildHomeBath(scene);
     BuildHomeBedtime(scene);
-    BuildHomeCustomisation(scene);
+    BuildHomeTouches(scene);
     BuildMessageReceivers(scene);
     BuildHomeMiniGames(scene);
     BuildHomeActivities(scene);
+    // After the activities: the arrangement hides the guitar's icon.
+    BuildHomeCustomisation(scene);
     WireHome(scene);
+    BuildHomePanels(scene);
 }

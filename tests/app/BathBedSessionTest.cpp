@@ -108,14 +108,16 @@ TEST(BedtimeSession, TheLampPutsThePetToSleepAndWakesItAcrossARestart) {
                 asleep["activeObjects"].end());
     const double rested = asleep["meters"]["sleep"]["value"].get<double>();
 
-    // An hour later the pet still sleeps, rested by the time away; the lamp wakes it.
+    // Two hours later the pet still sleeps, rested by the time away (a point per 288 s, not
+    // yet full: a full meter in the bedroom would idle the pet); the lamp wakes it.
     auto woken = Play(dir,
                       "at 1.0 tap Lamp\n"
                       "at 1.5 quit\n",
-                      "woken", "2026-12-20T11:00:00");
+                      "woken", "2026-12-20T12:00:00");
     EXPECT_TRUE(woken["pet"]["awake"].get<bool>());
     EXPECT_EQ(woken["pet"]["state"], "21_Kad_ustane");
-    EXPECT_GT(woken["meters"]["sleep"]["value"].get<double>(), rested + 30.0);
+    EXPECT_GT(woken["meters"]["sleep"]["value"].get<double>(), rested + 20.0);
+    EXPECT_LT(woken["meters"]["sleep"]["value"].get<double>(), 100.0);
     EXPECT_EQ(woken["sleep"]["lampOn"], true);
     EXPECT_NEAR(woken["sleep"]["ambient"].get<double>(), 0.8, 1e-6);
     EXPECT_EQ(woken["sleep"]["rising"], false);
@@ -156,7 +158,7 @@ TEST(BedtimeSession, TheSleepPotionForCoinsNeedsSeventyAndForAVideoAlwaysFills) 
         });
         auto d = Play(dir,
                       "at 0.5 tap SleepButton\n"
-                      "at 1.0 call NapitakSpavanje KupljenNapitak\n"
+                      "at 1.0 tap NapitakPare\n"
                       "at 1.5 tap " +
                           std::string(c.button) + "\nat 2.0 quit\n",
                       "potion");

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"UnknownHost", {"--host", "phone"}},
                       BadArgs{"MicFileMissing", {"--mic-file", "/nonexistent/voice.wav"}},
                       BadArgs{"MicFileNotSound", {"--mic-file", PET_SOURCE_DIR "/README.md"}},
+                      BadArgs{"AudioOutUnwritable", {"--audio-out", "/nonexistent/dir/out.wav"}},
                       BadArgs{"UnknownScene", {"--headless", "--scene", "42", "--frames", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

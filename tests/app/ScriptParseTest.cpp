@@ -53,6 +53,15 @@ at 9.0 quit
     EXPECT_EQ(a[12].line, 15);
 }
 
+TEST(ScriptParse, ReadsThePlayersAnswerToThePermissionDialog) {
+    auto a = Parse("at 6.5 permission allow\nat 7 permission deny\n");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].kind, Kind::Permission);
+    EXPECT_TRUE(a[0].allow);
+    EXPECT_EQ(a[1].kind, Kind::Permission);
+    EXPECT_FALSE(a[1].allow);
+}
+
 TEST(ScriptParse, OrdersByTimeKeepingLineOrderForTies) {
     auto a = Parse("at 2 quit\nat 1 tap A\nat 1 tap B\n");
     ASSERT_EQ(a.size(), 3u);
@@ -77,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
                                            "at 1 tap", "at 1 tap 10", "at 1 drag A under 2",
                                            "at 1 drag A over", "at 1 call A", "at 1 back hold",
                                            "at 1 focus maybe", "at 1 release now",
-                                           "at 1 quit please"));
+                                           "at 1 quit please", "at 1 permission",
+                                           "at 1 permission maybe"));
 
 }  // namespace

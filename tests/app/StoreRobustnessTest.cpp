@@ -104,8 +104,8 @@ TEST_P(StoreDamage, IsMovedAsideAndTheGameStartsFresh) {
     const std::string damaged = GetParam().make(dir.path());
     pettest::WriteFile(data / "prefs.sqlite", damaged);
 
-    auto r = pettest::RunPet({"--headless", "--frames", "5", "--data-dir", data.string(),
-                              "--dump-state", (dir / "s.json").string()});
+    auto r = pettest::RunPet({"--headless", "--scene", "1", "--frames", "5", "--data-dir",
+                              data.string(), "--dump-state", (dir / "s.json").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto broken = BrokenFiles(data);
     ASSERT_EQ(broken.size(), 1u);

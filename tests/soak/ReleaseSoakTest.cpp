@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kGameSeconds = 2 * 3600.0;
-// Growth allowed over the memory the game holds once settled. A steady session moves by some
-// 64 kB here; the growth once seen (0.37 MB a game hour, every host call kept) adds some 0.65 MB
-// over the rest of these two hours, more than this allows.
-constexpr long kGrowthKb = 512;
+// Growth allowed over the memory the game holds once settled. A steady session moved by 64 kB
+// on a quiet machine and by 556 kB on a busy one; the bound leaves room for that, and so cannot
+// see a growth as slow as the 0.37 MB a game hour once measured (the host bridge's tests do).
+constexpr long kGrowthKb = 2 * 1024;
 
 long ResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");

@@ -66,13 +66,7 @@ struct Built {
 };
 
 void BuildWorld(eng::Scene& scene, Built& built) {
-    eng::GameObject& cam = scene.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform.localPosition = {0, 0, -10};
-    auto& camera = cam.AddComponent<eng::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0f;
-    camera.backgroundColor = pal::Paper;
+    minigame::MainCamera(scene, pal::Paper);
 
     eng::GameObject& wheel = scene.CreateObject("Wheel");
     wheel.transform.localPosition = {0, WheelY, 1};

@@ -86,6 +86,7 @@ void Picker::Tap() {
         PickNewColor();
         if (spin) spin->ChangeDirection();
         SoundManager::PlaySfx(soundCorrect);
+        SoundManager::PlaySfx("coin");
     } else {
         if (GameManager::instance) GameManager::instance->GameSuccess();
         if (anim) anim->SetTrigger("Wrong");

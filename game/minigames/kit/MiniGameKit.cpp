@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +55,17 @@ eng::GameObject& AddMiniGameKit(eng::Scene& scene, BackRule backRule) {
     kit.AddComponent<MiniGamePause>().overlay = &paused;
     kit.AddComponent<MiniGameBackKey>().rule = backRule;
     return kit;
+}
+
+eng::GameObject& MainCamera(eng::Scene& scene, eng::Color background, float halfHeight) {
+    eng::GameObject& o = scene.CreateObject("Main Camera");
+    o.tag = "MainCamera";
+    o.transform.localPosition = {0, 0, -10};
+    auto& camera = o.AddComponent<eng::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = halfHeight;
+    camera.backgroundColor = background;
+    return o;
 }
 
 eng::GameObject& Canvas(eng::Scene& scene, const std::string& name, int sortingOrder) {

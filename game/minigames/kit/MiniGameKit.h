@@ -20,6 +20,10 @@ class Text;
 
 namespace minigame {
 
+// The scene's "Main Camera": orthographic, looking along +z from z = -10 at the origin, half a
+// view height of `halfHeight` world units (the portrait view is 0.5625 times as wide).
+eng::GameObject& MainCamera(eng::Scene& scene, eng::Color background, float halfHeight = 5.0f);
+
 // Canvas units of every mini-game display (portrait, like the home scene).
 inline constexpr glm::vec2 kCanvasSize{540.0f, 960.0f};
 

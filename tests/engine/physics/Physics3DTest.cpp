@@ -191,6 +191,35 @@ TEST(Physics3D, CollidersFollowTheirTransformsParentsAndScale) {
     EXPECT_FALSE(w.physics3D.Raycast({5.3f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}).has_value());
 }
 
+TEST(Physics3D, AScaledBallKeepsItsContactItsMotionAndGrowsWithItsScale) {
+    World w;
+    Floor(w);
+    GameObject& ball = Ball(w, {0.0f, 1.0f, 0.0f});
+    w.Steps(60);  // resting on the floor
+    ASSERT_EQ(w.Count("ball", "CollisionEnter"), 1);
+    ASSERT_NEAR(Pos(ball).y, 1.0f, 0.02f);
+
+    // Grown a little every step, as foam swells: its centre rises with its radius and the
+    // contact it rests on is never left and made again.
+    for (int i = 1; i <= 50; ++i) {
+        ball.transform.localScale = glm::vec3(1.0f + 0.02f * static_cast<float>(i));
+        w.Steps(1);
+    }
+    w.Steps(30);
+    EXPECT_NEAR(Pos(ball).y, 0.5f + 0.5f * 2.0f, 0.03f);
+    EXPECT_EQ(w.Count("ball", "CollisionEnter"), 1);
+    EXPECT_EQ(w.Count("ball", "CollisionExit"), 0);
+    auto side = w.physics3D.Raycast({-5.0f, Pos(ball).y, 0.0f}, {1.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(side.has_value());
+    EXPECT_NEAR(side->point.x, -1.0f, 0.02f);
+
+    // Shrunk while sliding, it keeps its speed.
+    ball.GetComponent<Rigidbody>()->SetVelocity({2.0f, 0.0f, 0.0f});
+    ball.transform.localScale = glm::vec3(1.0f);
+    w.Steps(1);
+    EXPECT_GT(ball.GetComponent<Rigidbody>()->velocity().x, 1.0f);
+}
+
 TEST(Physics3D, BodyLandsOnAFloorMovedByCode) {
     World w;
     GameObject& floor = Floor(w);

@@ -4,6 +4,7 @@
 #include "game/interaction/ShowerController.h"
 #include "game/interaction/StrokaTekstura.h"
 #include "game/interaction/Stroksi.h"
+#include "game/needs/TimeStamp.h"
 #include "tests/game/bath/BathHome.h"
 
 namespace bath_test {
@@ -40,6 +41,37 @@ TEST_F(Dirt, TheLevelIsReadFromTheStoreFallsWithTimeAndIsStoredEveryFrame) {
     EXPECT_FLOAT_EQ(lines().GetAlpha(), StrokaTekstura::Strength(39));
     h.Seconds(30.0);
     EXPECT_EQ(dirt().level, 0);  // and no lower
+}
+
+TEST_F(Dirt, TheTimeAwayDirtiesThePetTooButAClockSetBackDoesNot) {
+    const eng::LocalDateTime now = *eng::LocalDateTime::Parse("2026-03-10T12:00:00");
+    h.store().SetInt("StrokaLevel1", 80);
+    // Left ten points' worth of time before the start (864 s a point), and a little more.
+    h.store().SetString("StrokaLevel1Time", TimeStamp::FullText(now.ToEpochSeconds() - 8700));
+    StartIn(Rooms::LivingRoom);
+    EXPECT_EQ(dirt().level, 70);
+
+    // Away for a day with the game in the background.
+    h.engine().SetFocus(false);
+    h.Frames(1);
+    h.engine().wallClock().Set(eng::LocalDateTime::FromEpochSeconds(now.ToEpochSeconds() + 86400),
+                               h.engine().time().unscaledTime);
+    h.engine().SetFocus(true);
+    h.Frames(1);
+    EXPECT_EQ(dirt().level, 0);
+    EXPECT_EQ(h.store().GetInt("StrokaLevel1", -1), 0);
+
+    // A second focus without a leave between counts nothing more; a clock set back neither.
+    dirt().level = 50;
+    h.engine().SetFocus(true);
+    h.Frames(1);
+    EXPECT_EQ(dirt().level, 50);
+    h.engine().SetFocus(false);
+    h.Frames(1);
+    h.engine().wallClock().Set(now, h.engine().time().unscaledTime);
+    h.engine().SetFocus(true);
+    h.Frames(1);
+    EXPECT_EQ(dirt().level, 50);
 }
 
 TEST_F(Dirt, AShowerOnThePetWashesItClean) {

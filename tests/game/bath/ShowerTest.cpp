@@ -83,7 +83,11 @@ TEST_F(Shower, HeldAboveTheSoapyPetItRinsesEveryBubbleAway) {
     EXPECT_FALSE(h.Get<eng::ParticleEmitter>("Voda")->isEmitting());
     EXPECT_FALSE(Shown("VodaTrigger"));
     EXPECT_EQ(petState(), "1_Idle");
-    h.Seconds(4.0);
+    // The toilet meter's last rise does not take the touch areas away again.
+    h.Seconds(0.5);
+    EXPECT_TRUE(Shown("playCollider"));
+    EXPECT_TRUE(Shown("headCollider"));
+    h.Seconds(3.5);
     EXPECT_LT(
         glm::distance(tus->transform.GetPosition(), h.Get<ShowerController>("Tus")->_startPosition),
         1e-4f);

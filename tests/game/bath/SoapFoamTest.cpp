@@ -105,5 +105,28 @@ TEST_F(SoapFoam, ABubbleTouchingTheSoapNeverGrowsPastTwelve) {
     EXPECT_FLOAT_EQ(bubble->transform.localScale.z, 12.0f);
 }
 
+TEST_F(SoapFoam, PastTheCapANewBubblePopsTheOldest) {
+    Soap& soap = *h.Get<Soap>("Soap");
+    eng::ObjectRef first = soap.MakeBubble();
+    eng::ObjectRef second = soap.MakeBubble();
+    for (std::size_t i = 2; i < Soap::kMaxBubbles; ++i)
+        soap.MakeBubble();
+    h.Frames(1);
+    ASSERT_EQ(BubbleCount(), static_cast<int>(Soap::kMaxBubbles));
+    ASSERT_TRUE(first);
+
+    soap.MakeBubble();
+    h.Frames(1);
+    EXPECT_EQ(BubbleCount(), static_cast<int>(Soap::kMaxBubbles));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    // A bubble gone another way (the drain, the water) leaves room: nothing more pops.
+    h.scene().Destroy(second.get());
+    h.Frames(1);
+    soap.MakeBubble();
+    h.Frames(1);
+    EXPECT_EQ(BubbleCount(), static_cast<int>(Soap::kMaxBubbles));
+}
+
 }  // namespace
 }  // namespace bath_test

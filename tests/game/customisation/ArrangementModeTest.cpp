@@ -3,12 +3,15 @@
 // restart, and the fallback of a variant without a drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "engine/render/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/customisation/ItemContainers.h"
+#include "game/customisation/closewarderobeandarangmant.h"
+#include "game/economy/CatalogueLayout.h"
 #include "tests/game/customisation/CustomisationHome.h"
 
 namespace {
@@ -39,6 +42,34 @@ TEST(EarlyPrice, AddsAQuarterOfThePricePerMissingLevelTruncated) {
 
 class Arrangement : public CustomisationHome {};
 
+TEST_F(Arrangement, EveryCatalogueItemHasItsModelAndTextureAtThePathsTheContainersLoad) {
+    Start(0, 1);
+    const DatabaseManager& db = *Managers::Database();
+    int items = 0;
+    for (const auto& item : db.allItemsList()) {
+        // The item's category is the list that holds it.
+        for (const ItemCategory& c : kItemCategories) {
+            const std::string section(c.section), category(c.category);
+            const ItemList& list = db.GetItemList(section, category);
+            if (std::find(list.begin(), list.end(), item) == list.end()) continue;
+            ++items;
+            EXPECT_TRUE(eng::Resources::HasPrefab(
+                InstantiateItems::ModelPath(section, category, item->ID, false)))
+                << item->ID;
+            EXPECT_NE(eng::Resources::LoadTexture(
+                          InstantiateItems::TexturePath(section, category, item->ID)),
+                      nullptr)
+                << item->ID;
+            if (category != "eyes") continue;
+            for (const char* eye : {"/left", "/right", "/1", "/2"})
+                EXPECT_NE(eng::Resources::LoadTexture("Textures/wardrobe/eyes/" + item->ID + eye),
+                          nullptr)
+                    << item->ID << eye;
+        }
+    }
+    EXPECT_EQ(items, static_cast<int>(db.allItemsList().size()));
+}
+
 TEST_F(Arrangement, EnteringMovesThePetAsideAndShowsTheRoomsCanvasLeavingPutsItBack) {
     Start(100, 3);
     const glm::vec3 home = h.Find("Character")->transform.GetPosition();
@@ -46,6 +77,7 @@ TEST_F(Arrangement, EnteringMovesThePetAsideAndShowsTheRoomsCanvasLeavingPutsItB
     EXPECT_EQ(h.Get<eng::Animator>("ArrangeIcon")->GetCurrentStateName(), "klikCetka");
     h.Seconds(0.5);
     EXPECT_FALSE(arrangement().isActiveArrangment);  // the brush sweeps first
+    EXPECT_GT(h.Find("ArrangeIcon")->transform.localScale.x, 1.2f);
     h.Seconds(0.6);
     ASSERT_TRUE(arrangement().isActiveArrangment);
     EXPECT_TRUE(Shown("livingRoomArrangementCanvas"));
@@ -126,6 +158,8 @@ TEST_F(Arrangement, ALockedVariantIsRefusedWithoutTheEarlyPanelAndCostsTheRaised
     Click("BuyNowBuy");
     EXPECT_EQ(coins(), 500 - 157);
     EXPECT_EQ(h.store().GetInt("living-floor-2", 0), 1);
+    EXPECT_FALSE(Shown("BuyNowPanel"));
+    EXPECT_TRUE(Shown("selectButton"));
     Leave();
     EXPECT_EQ(h.store().GetInt(kFloorKey, -1), 1);
     // The floor's material shows the new texture.
@@ -274,6 +308,24 @@ TEST_F(Arrangement, ComingBackToTheGameInTheModeKeepsThePetAsideAndTheControlsHi
     for (const char* hidden : {"ButonsMain", "WarderobeIcon", "Play"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_TRUE(Shown("livingRoomArrangementCanvas"));
+}
+
+TEST_F(Arrangement, AfterTheHomeIsLeftTheModesKeepTheirFlagsAndNoReferenceIntoIt) {
+    Start(500, 3);
+    EnterArrangement();
+    Click("TvSpot");
+    h.engine().LoadSceneNow(SceneNumbers::Gallery);
+    h.Frames(2);
+    const ArrangementManager& last = arrangement();
+    EXPECT_TRUE(last.isActiveArrangment);
+    EXPECT_EQ(last._itemPrice, 90);
+    EXPECT_EQ(last._lastInstanciateItemsUsed, nullptr);
+    EXPECT_EQ(last.itemTitle, nullptr);
+    EXPECT_EQ(last.Global, nullptr);
+    EXPECT_EQ(wardrobe()._eyesList, nullptr);
+    // The back key's way out does nothing once the home is gone.
+    closewarderobeandarangmant::LeaveModes();
+    EXPECT_TRUE(last.isActiveArrangment);
 }
 
 TEST_F(Arrangement, AVariantWithoutADrawingShowsTheFirstOneAndSaysSoOnce) {

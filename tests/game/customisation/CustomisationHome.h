@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/host/HostBridge.h"
@@ -35,6 +36,7 @@ class CustomisationHome : public ::testing::Test {
         DatabaseManager::catalogPath = std::string(PET_SOURCE_DIR) + "/data/Items.json";
         h.engine().AddSubsystem<eng::HostBridge>(std::make_unique<eng::ScriptedHost>());
         input = &h.engine().AddSubsystem<eng::Input>();
+        h.engine().AddSubsystem<eng::AnimationSystem>();
         RegisterGameScenes(h.engine().scenes());
     }
 

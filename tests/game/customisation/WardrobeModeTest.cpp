@@ -113,6 +113,15 @@ TEST_F(Wardrobe, BrowsingOutfitsAndLeavingPutsTheSelectedOnesBack) {
     EXPECT_EQ(coins(), 1000);
 }
 
+TEST_F(Wardrobe, ASelectedFurRepaintsThePetFromTheStart) {
+    Start(0, 1);
+    h.store().SetInt("wardrobe-fur-5", 1);
+    h.store().SetInt("wardrobe.fur.0._selectedItem", 4);
+    Restart();
+    EXPECT_EQ(Shows("FurSlot"), "wardrobe-fur-5");
+    EXPECT_EQ(rig().look(), art::FurLook(4));  // the panda
+}
+
 TEST_F(Wardrobe, EyesBoughtInTheSlotPutEachEyeOnItsOwnMaterial) {
     Start(100, 2);
     OpenWardrobe();

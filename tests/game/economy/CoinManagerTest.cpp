@@ -143,4 +143,36 @@ TEST_F(CoinManagerTest, ADirectChangeOfTheBalanceReachesDisplaysAndStoreWithinAF
     EXPECT_EQ(h.store().GetInt(PrefsKeys::coins), 150);
 }
 
+TEST_F(CoinManagerTest, ARefusedPurchaseShakesBothDisplaysRedAndPutsThemBack) {
+    StartHome();
+    h.Frames(1);
+    eng::Text* displays[] = {h.Get<eng::Text>("CoinText"), h.Get<eng::Text>("MarketCoinText")};
+    const eng::Color colour = displays[0]->color;
+    const glm::vec3 place = displays[0]->transform().localPosition;
+
+    for (int refusal = 0; refusal < 2; ++refusal) {  // a second refusal during the first
+        SCOPED_TRACE(refusal);
+        EXPECT_FALSE(coins().TryRemoveCoins(60));
+        float widest = 0.0f;
+        for (int f = 0; f < 12; ++f) {
+            h.Frames(1);
+            for (eng::Text* d : displays)
+                EXPECT_EQ(d->color, coins().refusalColor);
+            widest = std::max(widest, std::abs(displays[0]->transform().localPosition.x - place.x));
+        }
+        EXPECT_GT(widest, 2.0f);
+    }
+    h.Seconds(CoinManager::refusalSeconds + 0.1);
+    for (eng::Text* d : displays)
+        EXPECT_EQ(d->color, colour);
+    EXPECT_EQ(displays[0]->transform().localPosition, place);
+    EXPECT_EQ(coins().value, 50);
+
+    // A purchase that is paid shakes nothing.
+    EXPECT_TRUE(coins().TryRemoveCoins(10));
+    h.Frames(3);
+    EXPECT_EQ(displays[0]->color, colour);
+    EXPECT_EQ(displays[0]->transform().localPosition, place);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/Managers.h"
 #include "game/core/PrefsKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/host/HostObjects.h"
 #include "game/needs/PlayerManager.h"
 #include "game/needs/WCManager.h"
 #include "game/scenes/GameScenes.h"
@@ -38,6 +39,7 @@ class HomeFixture : public ::testing::Test {
         auto& bridge =
             h.engine().AddSubsystem<eng::HostBridge>(std::make_unique<eng::ScriptedHost>());
         host = bridge.hostAs<eng::ScriptedHost>();
+        bridge.SetAcceptedAnswers(HostObjects::AcceptedAnswers());
         RegisterGameScenes(h.engine().scenes());
     }
 

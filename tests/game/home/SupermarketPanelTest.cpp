@@ -14,6 +14,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/Managers.h"
 #include "game/core/PrefsKeys.h"
 #include "game/economy/BuyFood.h"
@@ -23,27 +25,13 @@
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/support/PlayableHome.h"
 
 namespace {
 
 class SupermarketPanel : public ::testing::Test {
   protected:
-    SupermarketPanel() {
-        DatabaseManager::catalogPath = std::string(PET_SOURCE_DIR) + "/data/Items.json";
-        eng::Engine& e = h.engine();
-        host = e.AddSubsystem<eng::HostBridge>(std::make_unique<eng::ScriptedHost>())
-                   .hostAs<eng::ScriptedHost>();
-        input = &e.AddSubsystem<eng::Input>();
-        eng::Physics3D* world = &e.AddSubsystem<eng::Physics3D>();
-        e.AddSubsystem<eng::Tweens>();
-        e.AddSubsystem<eng::AnimationSystem>();
-        input->AddPicker([world](const eng::Ray& ray, glm::vec2) -> std::optional<eng::PickHit> {
-            auto hit = world->Raycast(ray.origin, ray.direction);
-            if (!hit) return std::nullopt;
-            return eng::PickHit{hit->object, hit->distance};
-        });
-        RegisterGameScenes(e.scenes());
-    }
+    SupermarketPanel() { input = &game_test::AddPlayableHome(h.engine(), &host); }
 
     // A later run in the kitchen owning two apples, then the fridge opens the supermarket.
     void OpenSupermarket() {
@@ -156,6 +144,20 @@ TEST_F(SupermarketPanel, ClosingWhenItIsNotOpenDoesNothing) {
     Room().CloseSupermarket();
     EXPECT_TRUE(Room().isShown(Rooms::LivingRoom));
     EXPECT_EQ(Room().lastLoadedRoom, Rooms::LivingRoom);
+}
+
+TEST_F(SupermarketPanel, ItIsDrawnOverTheDisplaysIconsAndUnderTheLevelUpPanel) {
+    OpenSupermarket();
+    const auto order = [&](const char* canvas) {
+        return h.Find(canvas)->GetComponent<eng::Canvas>()->sortingOrder;
+    };
+    EXPECT_GT(order("Supermarket"), order("HudCanvas"));
+    EXPECT_LT(order("Supermarket"), order("LevelUpCanvas"));
+    // Its blocker leaves the room buttons' bar free.
+    const eng::Rect blocker =
+        h.Find("SupermarketBlocker")->GetComponent<eng::UiRect>()->ScreenRect();
+    const eng::Rect bar = h.Find("ButonsMain")->GetComponent<eng::UiRect>()->ScreenRect();
+    EXPECT_GE(blocker.y, bar.y + bar.height - 1.0f);  // screen y is up
 }
 
 }  // namespace

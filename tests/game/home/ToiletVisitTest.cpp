@@ -2,6 +2,7 @@
 // are off while the meter rises, and the end of the rise brings the pet back into the room.
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/render/PictureRenderer.h"
 #include "game/customisation/ArrangementManager.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -43,6 +44,11 @@ TEST_F(ToiletVisit, ALowMeterSitsThePetOnTheToiletAndTheEndOfTheRiseBringsItBack
     EXPECT_TRUE(Near(h.Find("Character")->transform.localScale, room().PisaScale));
     EXPECT_TRUE(Shown("WcCollider"));  // poking the pet on the toilet makes it angry
     EXPECT_TRUE(Shown("HUD"));
+    h.Frames(1);
+    // It sits on the seat: the bowl and the seat's front are drawn in front of it.
+    const auto* front = h.Find("ToiletFront")->GetComponent<eng::PictureRenderer>();
+    EXPECT_TRUE(front->enabled());
+    EXPECT_LT(h.Find("ToiletFront")->transform.GetPosition().z, petPosition().z);
 
     h.Seconds(2.0);
     EXPECT_FALSE(AnyRoomButtonOn());  // off for the whole visit
@@ -56,6 +62,8 @@ TEST_F(ToiletVisit, ALowMeterSitsThePetOnTheToiletAndTheEndOfTheRiseBringsItBack
     EXPECT_FALSE(toilet().numberTwo);
     EXPECT_FALSE(Shown("WcCollider"));
     // Back in the room, standing by the shower.
+    h.Frames(1);
+    EXPECT_FALSE(front->enabled());
     EXPECT_EQ(petState(), "10_Izadje_iz_wc");
     EXPECT_TRUE(Shown("WC"));
     EXPECT_TRUE(Near(petPosition(), room().CharacterWCPostion));

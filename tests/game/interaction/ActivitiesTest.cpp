@@ -11,13 +11,18 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/art/MusicSounds.h"
 #include "game/customisation/WardrobeMenager.h"
 #include "game/economy/LevelManager.h"
 #include "game/interaction/CharacterSoundPlayer.h"
 #include "game/interaction/GymWorkOut.h"
+#include "game/interaction/Moving.h"
 #include "game/interaction/PlayGuitar.h"
 #include "game/interaction/Tv.h"
 #include "game/interaction/UISoundPlayer.h"
@@ -95,6 +100,7 @@ TEST_F(Activities, ARunCostsThirtySleepRaisesHappinessAndPaysSeventeen) {
     EXPECT_EQ(Sleep(), 1.0f);
     EXPECT_EQ(h.store().GetFloat(PrefsKeys::sleepValue), 1.0f);
     EXPECT_EQ(h.Get<eng::Slider>("SleepSlid")->value(), 1.0f);
+    EXPECT_EQ(h.Get<eng::Text>("SleepPercentageText")->text, "1 %");
     EXPECT_TRUE(Managers::Player()->play->incValueCoroutineIsRunning);
     EXPECT_TRUE(Shown("Traka"));
     EXPECT_FALSE(Shown("TrakaIcon"));
@@ -221,6 +227,21 @@ TEST_F(Activities, TheBackKeyClosesTheMusicModeThreeTenthsOfASecondLater) {
     EXPECT_TRUE(Shown("KsilofonIkonica"));
 }
 
+TEST_F(Activities, TheVideoCheckStopsForTheMusicAndStartsAfreshWhenItCloses) {
+    StartAwakeHome();
+    h.Seconds(5.0);
+    music().GoXyl();
+    h.Seconds(20.0);
+    music().Quit();
+    ClearCalls();
+    // A check started afresh asks again a whole interval after the close, not on the old beat
+    // (which would have come at 30 s, 10 s after it).
+    h.Seconds(14.5);
+    EXPECT_EQ(CallsOf("ImaLiVideoReward"), 0);
+    h.Seconds(1.0);
+    EXPECT_EQ(CallsOf("ImaLiVideoReward"), 1);
+}
+
 // The strongest period of a stretch of samples, by autocorrelation, as a frequency.
 float PitchOf(const std::vector<float>& s, int rate) {
     const int first = rate / 2000, last = rate / 200;
@@ -334,6 +355,25 @@ TEST_F(Activities, TheBackgroundMusicCanPickEveryTuneTheLastOneToo) {
         heard.insert(source->clip()->name());
     }
     EXPECT_GT(heard.size(), 1u);
+}
+
+TEST(NudgedObject, IsPushedDownOnceAndUpASecondLater) {
+    eng::testing::Harness h;
+    h.engine().AddSubsystem<eng::Physics3D>();
+    eng::GameObject& thing = h.scene().CreateObject("Nudged");
+    thing.AddComponent<eng::BoxCollider>(glm::vec3(0.2f));
+    auto& body = thing.AddComponent<eng::Rigidbody>();
+    body.useGravity = false;
+    thing.AddComponent<Moving>();
+    h.Frames(3);
+    EXPECT_LT(body.velocity().y, 0.0f);
+    const float down = body.velocity().y;
+    h.Seconds(0.5);
+    EXPECT_EQ(body.velocity().y, down);  // no second push yet
+    h.Seconds(0.6);
+    EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f);  // the push up cancels the push down
+    h.Seconds(2.0);
+    EXPECT_NEAR(body.velocity().y, 0.0f, 1e-4f);  // once
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayerManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/support/PlayableHome.h"
 
 namespace {
 
@@ -31,21 +32,7 @@ constexpr const char* kApple = "food-fruits-1-Apple";  // restores 8
 
 class HomeFeeding : public ::testing::Test {
   protected:
-    HomeFeeding() {
-        DatabaseManager::catalogPath = std::string(PET_SOURCE_DIR) + "/data/Items.json";
-        eng::Engine& e = h.engine();
-        e.AddSubsystem<eng::HostBridge>(std::make_unique<eng::ScriptedHost>());
-        input = &e.AddSubsystem<eng::Input>();
-        eng::Physics3D* world = &e.AddSubsystem<eng::Physics3D>();
-        e.AddSubsystem<eng::Tweens>();
-        e.AddSubsystem<eng::AnimationSystem>();
-        input->AddPicker([world](const eng::Ray& ray, glm::vec2) -> std::optional<eng::PickHit> {
-            auto hit = world->Raycast(ray.origin, ray.direction);
-            if (!hit) return std::nullopt;
-            return eng::PickHit{hit->object, hit->distance};
-        });
-        RegisterGameScenes(e.scenes());
-    }
+    HomeFeeding() { input = &game_test::AddPlayableHome(h.engine()); }
 
     // A later run that was in the kitchen, owning `items` (the saved inventory string).
     void StartInKitchen(const std::string& items) {
@@ -125,6 +112,22 @@ TEST_F(HomeFeeding, AFullPetLeavesTheAppleOnTheShelf) {
     h.Seconds(6.0);
     EXPECT_EQ(slot->transform.GetPosition(), home);
     EXPECT_EQ(Managers::Inventory()->ShownFood(0), kApple);
+}
+
+TEST_F(HomeFeeding, AnEmptyShelfShowsAHintToShopInsteadOfItsZeroCounts) {
+    StartInKitchen("");
+    h.Frames(1);
+    EXPECT_TRUE(h.Find("EmptyShelfHintText")->activeInHierarchy());
+    for (const char* label : {"PrviText", "DrugiText", "TreciText"})
+        EXPECT_FALSE(h.Find(label)->activeSelf()) << label;
+
+    // A food bought in the supermarket: the counts are back and the hint goes.
+    Managers::Inventory()->AddItem(kApple);
+    Managers::Inventory()->FillEmptySlots();
+    h.Frames(1);
+    EXPECT_FALSE(h.Find("EmptyShelfHintText")->activeSelf());
+    for (const char* label : {"PrviText", "DrugiText", "TreciText"})
+        EXPECT_TRUE(h.Find(label)->activeSelf()) << label;
 }
 
 }  // namespace

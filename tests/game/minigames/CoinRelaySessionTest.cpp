@@ -86,6 +86,26 @@ TEST_F(CoinRelaySession, EnteringHomeTwiceWithinItsFirstSecondPaysOnce) {
     EXPECT_EQ(Balance(), 13);
 }
 
+TEST_F(CoinRelaySession, AGameLaunchedWithinTheHomesFirstSecondStartsFromNothing) {
+    GoToCircle(10);
+    EarnCoins(3);
+    HoldBack(1);
+    ASSERT_EQ(Scene(), 1);
+    EXPECT_EQ(Balance(), 13);
+    // At once back into the circle, before the home has cleared the carry-over.
+    h.Get<eng::Button>("CircleLauncher")->Click();
+    h.Seconds(0.5);
+    ASSERT_EQ(Scene(), MiniGameScenes::ColourCircle);
+    h.Frames(2);
+    EXPECT_EQ(colourcircle::Picker::CoinsNumber, 0);
+    h.Get<eng::Button>("PlayButton")->Click();
+    h.Frames(1);
+    EarnCoins(2);
+    HoldBack(1);
+    h.Frames(1);
+    EXPECT_EQ(Balance(), 15);
+}
+
 TEST_F(CoinRelaySession, CoinsOfAGameClosedDuringPlayArePaidOnceOnTheNextStart) {
     GoToCircle(20);
     EarnCoins(4);

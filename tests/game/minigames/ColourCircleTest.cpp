@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Preferences.h"
 #include "game/minigames/Moneyyy.h"
 #include "game/minigames/colourcircle/MainMenu.h"
+#include "game/minigames/colourcircle/SoundManager.h"
 #include "game/scenes/GameState.h"
 #include "tests/game/minigames/PlaytimeFixture.h"
 
@@ -217,6 +219,21 @@ TEST_F(ColourCircle, LosingFocusPausesTheWheelAndTheTaps) {
     EXPECT_FALSE(Shown("Paused"));
     h.Seconds(0.1);
     EXPECT_NE(player.spin().Angle(), angle);
+}
+
+TEST_F(ColourCircle, TheSoundSwitchesSilenceMusicAndEffects) {
+    // Without a sound manager the name-based sounds do nothing.
+    colourcircle::SoundManager::PlaySfx("Start");
+    colourcircle::SoundManager::PlayMusic("Start");
+    colourcircle::GlobalValue::isMusic = false;
+    StartCircle();
+    EXPECT_EQ(colourcircle::SoundManager::MusicVolume(), 0.0f);
+    EXPECT_EQ(colourcircle::SoundManager::SoundVolume(), 1.0f);
+    // The scene's start sound played on the effects source.
+    EXPECT_EQ(colourcircle::SoundManager::instance->soundFx->oneShotCount(), 1);
+    colourcircle::GlobalValue::isSound = false;
+    StartCircle();
+    EXPECT_EQ(colourcircle::SoundManager::SoundVolume(), 0.0f);
 }
 
 }  // namespace

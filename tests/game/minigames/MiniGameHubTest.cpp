@@ -12,7 +12,12 @@
 #include "game/minigames/ConsoleTap.h"
 #include "game/minigames/GameMiniMAnager.h"
 #include "game/minigames/MiniGames.h"
+#include "game/minigames/Moneyyy.h"
+#include "game/minigames/kit/MiniGameExits.h"
+#include "game/minigames/kit/MiniGamePause.h"
+#include "game/minigames/minigameList.h"
 #include "game/needs/EatManager.h"
+#include "game/needs/HappinesMiniGames.h"
 #include "game/needs/SleepManager.h"
 #include "game/scenes/GameState.h"
 #include "tests/game/minigames/PlaytimeFixture.h"
@@ -198,6 +203,40 @@ TEST_F(Hub, TheStoreLaunchersOpenThePromotionPanel) {
     h.Seconds(0.5);
     EXPECT_EQ(Scene(), 1);
     EXPECT_TRUE(Shown("InterStitial"));
+}
+
+TEST_F(Hub, ThePlainListLoadsAtOnceWithoutSaving) {
+    StartAwakeHome();
+    eng::GameObject& list = h.scene().CreateObject("GameList");
+    minigameList& games = list.AddComponent<minigameList>();
+    h.Frames(1);
+    games.OpenTapAndJump();  // not built yet: nothing
+    h.Frames(1);
+    EXPECT_EQ(Scene(), 1);
+    games.OpenCircleGame();
+    h.Frames(1);
+    EXPECT_EQ(Scene(), MiniGameScenes::ColourCircle);
+    h.scene().CreateObject("GameList").AddComponent<minigameList>().CloseGameList();
+    h.Frames(1);
+    EXPECT_EQ(Scene(), h.engine().scenes().Has(0) ? 0 : 1);
+}
+
+TEST_F(Hub, EveryMiniGameSceneCarriesTheKit) {
+    for (int scene : MiniGameRegistry::Scenes()) {
+        if (!h.engine().scenes().Has(scene)) continue;  // a test's stand-in
+        h.engine().LoadSceneNow(scene);
+        h.Frames(2);
+        eng::GameObject* kit = h.Find("MiniGameKit");
+        ASSERT_NE(kit, nullptr) << "scene " << scene;
+        EXPECT_NE(kit->GetComponent<Moneyyy>(), nullptr) << scene;
+        EXPECT_NE(kit->GetComponent<HappinesMiniGames>(), nullptr) << scene;
+        EXPECT_NE(kit->GetComponent<MiniGamePause>(), nullptr) << scene;
+        EXPECT_NE(kit->GetComponent<MiniGameBackKey>(), nullptr) << scene;
+        nlohmann::json dump;
+        DumpGameState(h.engine(), dump);
+        for (const char* key : {"scene", "state", "score", "coins", "record"})
+            EXPECT_TRUE(dump["minigame"].contains(key)) << scene << " " << key;
+    }
 }
 
 }  // namespace

@@ -114,15 +114,18 @@ TEST(StoredValues, ADaylightSavingJumpCountsAsTheRealMinutesThatPassed) {
         {"with the UTC stamp", true, 0, 120.0f},
         {"a save of an older version, local time only", false, 0, 3720.0f},
         {"a UTC stamp of another save, days away", true, 5 * 86400, 3720.0f},
+        {"a UTC stamp of another save, hours away", true, 2 * 3600, 3720.0f},
     };
     for (const ZoneCase& c : cases) {
         SCOPED_TRACE(c.name);
         eng::testing::Harness h;
         NeedsHome home{h};
         home.StoreSave(saved, 90.0f, 90.0f, 90.0f, 90.0f, 1);
-        if (c.utcStamp)
+        if (c.utcStamp) {
             h.store().SetString("timeOnSaveUtc",
                                 TimeStamp::FullText(saved.ToEpochSeconds() - 3600 + c.utcShift));
+            h.store().SetInt("timeOnSaveZone", 3600);
+        }
         h.engine().wallClock().SetUtcOffset(7200);
         home.SetClock(resumed);
         home.Build();
@@ -144,6 +147,7 @@ TEST(StoredValues, ASaveWritesTheRealTimeBesideTheOlderStamps) {
     EXPECT_EQ(h.store().GetString("timeOnSaveEpoch"), TimeStamp::FullText(away.ToEpochSeconds()));
     EXPECT_EQ(h.store().GetString("timeOnSaveUtc"),
               TimeStamp::FullText(away.ToEpochSeconds() + 5 * 3600));
+    EXPECT_EQ(h.store().GetInt("timeOnSaveZone"), -5 * 3600);
 }
 
 }  // namespace

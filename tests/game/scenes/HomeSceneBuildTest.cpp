@@ -284,6 +284,19 @@ TEST_F(SceneBuild, TheStateDumpReportsRoomPetMetersCoinsAndLevel) {
     EXPECT_EQ(dump["xp"], 0.0);
     EXPECT_EQ(dump["xpToLevelUp"].get<float>(), Managers::Level()->_xpToLevelUp);
     EXPECT_EQ(dump["managers"]["Room"], "Started");
+    // No meter is pressing on a first run: the pet thinks of nothing.
+    ASSERT_TRUE(dump.contains("needBubble"));
+    EXPECT_TRUE(dump["needBubble"].is_null());
+
+    // A pressing need, with the pet idling in the living room, is the one the bubble names.
+    room().goToLivingRoom();
+    Managers::Player()->eat->value = 9.0f;
+    h.Frames(2);
+    dump = nlohmann::json::object();
+    DumpGameState(h.engine(), dump);
+    EXPECT_EQ(dump["needBubble"], "food");
+    EXPECT_TRUE(h.Find("NeedBubble")->activeSelf());
+    EXPECT_TRUE(h.Find("NeedBubble-food")->activeSelf());
 }
 
 }  // namespace
