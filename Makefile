@@ -19,7 +19,10 @@ build-asan: deps
 play: build-release
 	./build/release/pet $(ARGS)
 
+# The release soak test runs the release executable, so the test run builds it too.
 test: build-asan
+	cmake --preset release
+	cmake --build --preset release --target pet -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
 # The release build installed under PREFIX (games/pet, share/pet, menu entry, icons, man page).

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/DisplayCheck.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/store/CommitLog.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/PrefsStore.h"
 #include "game/art/AppIcon.h"
@@ -37,6 +39,18 @@ bool WriteDump(const std::string& path, const nlohmann::json& dump) {
     if (!file) return false;
     file << dump.dump(2) << '\n';
     return static_cast<bool>(file);
+}
+
+// Test builds record every committed state when PET_COMMIT_LOG names a file; a commit then
+// waits PET_COMMIT_STALL_US microseconds inside SQLite's commit hook.
+void InstallTestCommitLog([[maybe_unused]] eng::PrefsStore& store) {
+#ifdef PET_COMMIT_LOG
+    const char* file = std::getenv("PET_COMMIT_LOG");
+    if (file == nullptr || *file == '\0') return;
+    const char* stall = std::getenv("PET_COMMIT_STALL_US");
+    if (!eng::CommitLog::Install(store, file, stall ? std::atoi(stall) : 0))
+        eng::LogWarning(std::string("cannot record the store's commits to ") + file);
+#endif
 }
 
 }  // namespace
@@ -103,6 +117,11 @@ int RunGame(const Options& options) {
         std::cerr << "pet: " << opened.error << '\n';
         return ExitCode::Failure;
     }
+    // A game that cannot save would lose the whole session without a word: refuse to start.
+    if (std::string error = opened.store->CheckWritable(); !error.empty()) {
+        std::cerr << "pet: " << error << '\n';
+        return ExitCode::Failure;
+    }
     eng::OpenLogFile((dir.path / "pet.log").string());
     eng::LogInfo("data directory " + dir.path.string());
 
@@ -111,6 +130,7 @@ int RunGame(const Options& options) {
 
     eng::Engine engine;
     eng::PrefsStore& store = engine.AddSubsystem<eng::PrefsStore>(std::move(*opened.store));
+    InstallTestCommitLog(store);
     AddServices(engine, options, std::move(files.script));
     AddAudioOut(engine, std::move(files.audioOut));
     if (options.now) engine.wallClock().Set(*eng::LocalDateTime::Parse(*options.now), 0.0);
@@ -150,7 +170,11 @@ int RunGame(const Options& options) {
     nlohmann::json dump = nlohmann::json::object();
     if (options.dumpState) DumpSceneState(engine, dump);
     engine.Shutdown();
-    store.Flush();
+    if (!store.Flush()) {
+        // The session's last state never reached the file (the error was logged when it began).
+        eng::LogError("the game could not be saved on leaving");
+        exitCode = ExitCode::Failure;
+    }
     if (options.dumpState) {
         DumpStore(store, dump);
         if (!WriteDump(*options.dumpState, dump)) {

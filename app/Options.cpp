@@ -50,7 +50,39 @@ std::string VersionText() {
     return std::string("pet ") + PET_VERSION + "\n";
 }
 
+namespace {
+
+// An argument quoted in an error may hold anything: the message stays one readable line.
+std::string OneLine(const std::string& message) {
+    constexpr std::size_t kLongest = 300;
+    std::string out;
+    for (unsigned char c : message) {
+        if (out.size() >= kLongest) return out + "...";
+        if (c < 0x20 || c == 0x7f) {
+            static const char* const hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace
+
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
+    auto parsed = ParseArguments(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) *error = OneLine(*error);
+    return parsed;
+}
+
+namespace {
+
+std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -119,3 +151,5 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
     if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
     return o;
 }
+
+}  // namespace

@@ -16,11 +16,16 @@ void DumpSceneState(eng::Engine& engine, nlohmann::json& out) {
         if (o->activeInHierarchy()) active.push_back(o->name);
     out["activeObjects"] = std::move(active);
     nlohmann::json calls = nlohmann::json::array();
-    if (auto* bridge = engine.GetSubsystem<eng::HostBridge>())
+    std::size_t callCount = 0;
+    if (auto* bridge = engine.GetSubsystem<eng::HostBridge>()) {
         for (const eng::HostCall& call : bridge->calls())
             calls.push_back(
                 {call.method, call.argument ? nlohmann::json(*call.argument) : nlohmann::json()});
+        callCount = bridge->callCount();
+    }
+    // The most recent calls, and how many were made in all.
     out["hostCalls"] = std::move(calls);
+    out["hostCallCount"] = callCount;
     DumpGameState(engine, out);
 }
 

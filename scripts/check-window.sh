@@ -5,14 +5,17 @@
 set -euo pipefail
 pet=${1:?usage: check-window.sh path/to/pet}
 work=$(mktemp -d)
-# A real (virtual) display: no invisible driver asked for by name.
-unset SDL_VIDEODRIVER
+# A real (virtual) display: no invisible driver asked for by name; the machine's own sound,
+# which on a machine without a sound card must cost no more than the game's one line.
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 trap 'rm -rf "$work"' EXIT
 
 xvfb-run -a -s "-screen 0 1024x1024x24" bash ${PET_CHECK_TRACE:+-x} -c '
     set -euo pipefail
     pet=$1; work=$2; closer=$3
-    "$pet" --scene 99 --data-dir "$work/data" --host none --dump-state "$work/state.json" 2>"$work/err" &
+    # PET_WINDOW_PRELOAD keeps libraries the window unloads at exit mapped (for leak reports).
+    ${PET_WINDOW_PRELOAD:+env LD_PRELOAD=$PET_WINDOW_PRELOAD} \
+        "$pet" --scene 99 --data-dir "$work/data" --host none --dump-state "$work/state.json" 2>"$work/err" &
     pid=$!
     win=$(bash "$(dirname "$closer")/x11-wait-window.sh" "^Pet$") ||
         { echo "no window appeared"; cat "$work/err"; kill $pid; exit 1; }
@@ -30,5 +33,6 @@ xvfb-run -a -s "-screen 0 1024x1024x24" bash ${PET_CHECK_TRACE:+-x} -c '
     wait $pid
     grep -q "gallery: playing \"click\"" "$work/err" || { echo "the click did not reach the button"; cat "$work/err"; exit 1; }
     [ -s "$work/state.json" ] || { echo "leaving did not write the state"; exit 1; }
+    if grep -q "^ALSA lib" "$work/err"; then echo "the sound library printed its own lines"; cat "$work/err"; exit 1; fi
     echo "window check: opened, clicked, closed"
 ' _ "$pet" "$work" "$(dirname "$0")/x11-close-window.py"

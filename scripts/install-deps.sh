@@ -18,6 +18,8 @@ packages=(
     # the SVG icon with rsvg-convert to compare it with the PNGs
     x11-utils librsvg2-bin
     libnotify-dev  # reminders in the window go to the desktop notification service
+    # the fuzz targets: clang, and its runtimes of libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
 )
 
 missing=()

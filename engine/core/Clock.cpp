@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +28,10 @@ std::int64_t LocalDateTime::ToEpochSeconds() const {
 }
 
 LocalDateTime LocalDateTime::FromEpochSeconds(std::int64_t s) {
+    // About a billion years either way: far enough for any stamp, near enough that the sums
+    // below (and the year as an int) cannot overflow.
+    constexpr std::int64_t kLimit = std::int64_t{1} << 55;
+    s = std::clamp(s, -kLimit, kLimit);
     std::int64_t z = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
     std::int64_t rem = s - z * 86400;
     z += 719468;
@@ -89,13 +94,24 @@ void WallClock::Set(const LocalDateTime& start, double gameTimeAtStart) {
     startGameTime_ = gameTimeAtStart;
 }
 
+std::int64_t WallClock::SetSecondsNow() const {
+    double elapsed = gameTime_ ? *gameTime_ - startGameTime_ : 0.0;
+    // Summed frame times fall a hair short of whole seconds (60 x 1/60 < 1): allow for it.
+    return *start_ + static_cast<std::int64_t>(std::floor(elapsed + 1e-6));
+}
+
+std::int64_t WallClock::NowUtcSeconds() const {
+    if (start_) return SetSecondsNow() - utcOffset_;
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void WallClock::SetUtcOffset(int utcOffsetSeconds) {
+    if (start_) *start_ += utcOffsetSeconds - utcOffset_;
+    utcOffset_ = utcOffsetSeconds;
+}
+
 LocalDateTime WallClock::Now() const {
-    if (start_) {
-        double elapsed = gameTime_ ? *gameTime_ - startGameTime_ : 0.0;
-        // Summed frame times fall a hair short of whole seconds (60 x 1/60 < 1): allow for it.
-        return LocalDateTime::FromEpochSeconds(
-            *start_ + static_cast<std::int64_t>(std::floor(elapsed + 1e-6)));
-    }
+    if (start_) return LocalDateTime::FromEpochSeconds(SetSecondsNow());
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -1,14 +1,40 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 namespace eng {
 namespace {
+struct FileLog {
+    std::ofstream file;
+    std::string path;
+    std::uintmax_t size = 0;
+    std::uintmax_t limit = kLogFileLimit;
+};
+FileLog& Open() {
+    static FileLog log;
+    return log;
+}
 std::ofstream& LogFile() {
-    static std::ofstream file;
-    return file;
+    return Open().file;
+}
+
+// The full file becomes the older one; a fresh one takes its place.
+void Rotate(FileLog& log) {
+    log.file.close();
+    std::error_code ec;
+    std::filesystem::rename(log.path, log.path + ".1", ec);
+    log.file.open(log.path, std::ios::trunc);
+    log.size = 0;
+}
+
+std::string CutToLength(std::string line) {
+    if (line.size() <= kMaxLogLine) return line;
+    const std::size_t more = line.size() - kMaxLogLine;
+    line.resize(kMaxLogLine);
+    return line + "... (" + std::to_string(more) + " more bytes)";
 }
 bool& ToStderr() {
     static bool value = true;
@@ -31,17 +57,29 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
-    std::string line = std::string(Prefix(level)) + std::string(message);
+    const std::string line = CutToLength(std::string(Prefix(level)) + std::string(message));
     if (ToStderr()) std::cerr << line << '\n';
-    if (LogFile().is_open()) LogFile() << line << '\n' << std::flush;
+    FileLog& file = Open();
+    if (file.file.is_open()) {
+        if (file.size > 0 && file.size + line.size() + 1 > file.limit) Rotate(file);
+        file.file << line << '\n' << std::flush;
+        file.size += line.size() + 1;
+    }
     for (LogCapture* c : Captures())
         c->lines_.push_back(line);
 }
 
-bool OpenLogFile(const std::string& path) {
+bool OpenLogFile(const std::string& path, std::uintmax_t limitBytes) {
     CloseLogFile();
-    LogFile().open(path, std::ios::app);
-    return LogFile().is_open();
+    FileLog& log = Open();
+    log.path = path;
+    log.limit = limitBytes;
+    std::error_code ec;
+    const std::uintmax_t existing = std::filesystem::file_size(path, ec);
+    log.size = ec ? 0 : existing;
+    log.file.open(path, std::ios::app);
+    if (log.file.is_open() && log.size >= log.limit) Rotate(log);
+    return log.file.is_open();
 }
 
 void CloseLogFile() {

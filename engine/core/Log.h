@@ -1,6 +1,8 @@
 #pragma once
 // The platform log: every line goes to stderr and, once a file is opened, to pet.log.
-// Tests capture lines with LogCapture.
+// Tests capture lines with LogCapture. A line is cut to kMaxLogLine bytes (it may quote input
+// of any length); the file rotates at its size limit, keeping one older file beside it.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,8 +23,13 @@ inline void LogError(std::string_view m) {
     Log(LogLevel::Error, m);
 }
 
-// Also write the log to this file (appending). Returns false when it cannot be opened.
-bool OpenLogFile(const std::string& path);
+inline constexpr std::size_t kMaxLogLine = 2000;
+inline constexpr std::uintmax_t kLogFileLimit = 1024 * 1024;
+
+// Also write the log to this file (appending). Once it holds `limitBytes`, it is renamed to
+// <path>.1 (replacing the one before) and a fresh file is begun. Returns false when it cannot
+// be opened.
+bool OpenLogFile(const std::string& path, std::uintmax_t limitBytes = kLogFileLimit);
 void CloseLogFile();
 // Silences stderr (the file and captures still get every line).
 void SetLogToStderr(bool enabled);

@@ -23,9 +23,23 @@ HostBridge& HostBridge::Current() {
     return Of(*engine);
 }
 
+namespace {
+
+// Makes room for one more, forgetting the oldest.
+template <class T>
+void KeepRoom(std::vector<T>& history) {
+    if (history.size() >= HostBridge::kKept)
+        history.erase(history.begin(),
+                      history.begin() + static_cast<long>(history.size() - HostBridge::kKept + 1));
+}
+
+}  // namespace
+
 // The call is logged before the host sees it, so a refused call is still on record.
 template <class F>
 void HostBridge::Record(HostCall call, F&& carryOut) {
+    KeepRoom(calls_);
+    ++callCount_;
     calls_.push_back(std::move(call));
     const std::size_t index = calls_.size() - 1;
     try {
@@ -81,9 +95,11 @@ void HostBridge::BeginFrame(Engine& engine) {
         if (!Accepts(answer)) {
             LogError("host answer " + answer.method + " to '" + answer.object +
                      "' refused: the game takes no such answer");
+            KeepRoom(refused_);
             refused_.push_back(answer);
             continue;
         }
+        KeepRoom(delivered_);
         delivered_.push_back(answer);
         RunGuarded("host answer " + answer.method + " to '" + answer.object + "'", "delivery", [&] {
             engine.scene().SendMessage(answer.object, answer.method, answer.argument);

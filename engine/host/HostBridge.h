@@ -2,7 +2,8 @@
 // The game's bridge to the host: calls by method name with at most one string, a yes/no query,
 // and the host's answers delivered as scene messages (object, operation, one string) in the
 // first phase of the next frame. A refused call throws HostCallError, which ends the calling
-// step. Every call is kept, in order, for state dumps and tests.
+// step. The most recent calls are kept, in order, for state dumps and tests, and all are counted
+// (a long session would otherwise keep tens of thousands).
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,9 +42,14 @@ class HostBridge : public Subsystem {
     void AttachDesktop(DesktopServices* desktop);
     DesktopServices* desktop() const { return desktop_; }
 
-    // Every call and query made, in order (refused ones marked).
+    // How many calls and answers are kept.
+    static constexpr std::size_t kKept = 500;
+
+    // The most recent calls and queries (at most kKept), in order (refused ones marked).
     const std::vector<HostCall>& calls() const { return calls_; }
-    // Every answer handed to the scene, in order of delivery.
+    // Every call and query made since the start.
+    std::size_t callCount() const { return callCount_; }
+    // The most recent answers handed to the scene (at most kKept), in order of delivery.
     const std::vector<HostAnswer>& delivered() const { return delivered_; }
 
     // The answers the game takes: (object, operation) pairs. Once set, any other answer is refused
@@ -70,6 +76,7 @@ class HostBridge : public Subsystem {
 
     std::unique_ptr<Host> host_;
     std::vector<HostCall> calls_;
+    std::size_t callCount_ = 0;
     std::vector<HostAnswer> delivered_;
     std::vector<HostAnswer> refused_;
     DesktopServices* desktop_ = nullptr;

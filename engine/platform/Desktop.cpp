@@ -303,6 +303,13 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display: cannot open a window (") + SDL_GetError() +
                     "); start with --headless to run without a window");
+    // The display may have been there a moment ago and SDL still fall back to an invisible
+    // driver now: a window nobody sees is no window.
+    if (options.requireDisplay)
+        if (auto no = NoDisplayMessage(ProbeStartedVideo())) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return fail(*no);
+        }
 
     auto impl = std::make_unique<Impl>(engine, options);
     int w = std::max(1, options.width), h = std::max(1, options.height);

@@ -45,15 +45,23 @@ DisplayProbe ProbeDisplay() {
         p.skipped = true;
         return p;
     }
-    p.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!p.videoStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         p.initError = SDL_GetError();
         return p;
     }
+    p = ProbeStartedVideo();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return p;
+}
+
+DisplayProbe ProbeStartedVideo() {
+    DisplayProbe p;
+    p.displayVariable = Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+    p.videoStarted = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!p.videoStarted) return p;
     if (const char* d = SDL_GetCurrentVideoDriver()) p.driver = d;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     p.driverRequested = asked != nullptr && SDL_strcasecmp(asked, p.driver.c_str()) == 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return p;
 }
 

@@ -24,6 +24,9 @@ std::optional<std::string> NoDisplayMessage(const DisplayProbe& probe);
 
 // Starts SDL video (and stops it again) to fill a probe from this process's environment.
 DisplayProbe ProbeDisplay();
+// Fills a probe from SDL video the caller has started: the driver a window will really get,
+// which on a busy machine can be the invisible fallback although the probe before found a display.
+DisplayProbe ProbeStartedVideo();
 
 // True when a window can be shown; otherwise false with the one line in *message.
 bool DisplayAvailable(std::string* message);

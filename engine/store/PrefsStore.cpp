@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +33,7 @@ PrefsStore& PrefsStore::operator=(PrefsStore&& other) noexcept {
     dirty_ = std::exchange(other.dirty_, {});
     clearAll_ = std::exchange(other.clearAll_, false);
     flushCount_ = std::exchange(other.flushCount_, 0);
+    failing_ = std::exchange(other.failing_, false);
     return *this;
 }
 
@@ -115,10 +117,29 @@ std::vector<PrefEntry> PrefsStore::Entries() const {
 
 namespace {
 
+// SQLite's message, with the plain words for the faults a player can mend.
+std::string Explained(sqlite3* db, const std::string& message, int osError = 0) {
+    // SQLite calls a short write a full disk, but a write refused outright an I/O error: the
+    // system's own error (read right after the failed step) tells.
+    const int systemError = osError != 0 ? osError : sqlite3_system_errno(db);
+    if (systemError == ENOSPC || systemError == EDQUOT) return message + " (the disk is full)";
+    if (systemError == EFBIG) return message + " (the disk is full: the file is at its size limit)";
+    switch (sqlite3_errcode(db) & 0xff) {
+        case SQLITE_FULL:
+            return message + " (the disk is full)";
+        case SQLITE_READONLY:
+            return message + " (the file or its folder is read-only)";
+        default:
+            return message;
+    }
+}
+
 // Steps a statement that returns no rows and readies it for the next use.
 bool Run(sqlite3* db, sqlite3_stmt* s, std::string& error) {
+    errno = 0;
     int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    const int osError = errno;
+    if (rc != SQLITE_DONE) error = Explained(db, sqlite3_errmsg(db), osError);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return rc == SQLITE_DONE;
@@ -169,16 +190,52 @@ bool PrefsStore::Flush() {
         if (!WritePending(error)) {
             std::string ignored;
             if (!sqlite3_get_autocommit(db_.get())) Run(db_.get(), rollback_.get(), ignored);
-            LogError("prefs: cannot write " + std::to_string(pendingCount()) +
-                     " changed values to " + file_.string() + ": " + error +
-                     "; they stay pending for the next flush");
+            if (!failing_)
+                LogError("prefs: cannot write " + std::to_string(pendingCount()) +
+                         " changed values to " + file_.string() + ": " + error +
+                         "; they stay pending and every flush tries again");
+            failing_ = true;
             return false;
         }
+        if (failing_) LogInfo("prefs: " + file_.string() + " takes writes again");
     }
+    failing_ = false;
     dirty_.clear();
     clearAll_ = false;
     ++flushCount_;
     return true;
+}
+
+std::string PrefsStore::CheckWritable() {
+    if (!db_) return {};
+    sqlite3* db = db_.get();
+    constexpr std::string_view kProbe = "\x01write check";
+    std::string error;
+    bool ok = Run(db, begin_.get(), error);
+    if (ok) {
+        BindText(upsert_.get(), 1, kProbe);
+        BindText(upsert_.get(), 2, TypeName(PrefType::Int));
+        sqlite3_bind_int(upsert_.get(), 3, 1);
+        ok = Run(db, upsert_.get(), error);
+    }
+    if (ok) {
+        // An update too, for a file whose triggers refuse changes rather than new rows.
+        sqlite::Failure f;
+        ok = sqlite::Exec(db,
+                          "UPDATE prefs SET value = value WHERE rowid = "
+                          "(SELECT min(rowid) FROM prefs)",
+                          f);
+        if (!ok) error = Explained(db, f.message);
+    }
+    if (ok) {
+        BindText(remove_.get(), 1, kProbe);
+        ok = Run(db, remove_.get(), error);
+    }
+    if (ok) ok = Run(db, commit_.get(), error);
+    if (ok) return {};
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db)) Run(db, rollback_.get(), ignored);
+    return "the preferences file " + file_.string() + " cannot be written: " + error;
 }
 
 }  // namespace eng

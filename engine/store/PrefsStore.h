@@ -61,8 +61,15 @@ class PrefsStore : public Subsystem {
     void DeleteAll();
 
     // Writes every pending change in one transaction. On failure (disk full, read-only, ...)
-    // logs one line, keeps the changes pending for the next try and returns false.
+    // keeps the changes pending for the next try and returns false; the first failure logs one
+    // line saying what is wrong, and the failures after it stay quiet until a flush succeeds.
     bool Flush();
+
+    // Whether the file takes writes at all (a read-only file, a trigger that refuses, a full
+    // disk): one transaction that adds a row, changes one and takes its own row out again, so
+    // the file holds afterwards what it held before. Empty when writable, else one line naming
+    // the file and the fault.
+    std::string CheckWritable();
 
     // Every key in byte order, and every key with its type and value in the same order.
     std::vector<std::string> Keys() const;
@@ -88,6 +95,7 @@ class PrefsStore : public Subsystem {
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
     int flushCount_ = 0;
+    bool failing_ = false;  // the last flush failed (and said so)
 
     std::filesystem::path file_;
     std::optional<DirectoryLock> lock_;
@@ -96,6 +104,7 @@ class PrefsStore : public Subsystem {
     sqlite::Statement begin_, commit_, rollback_, upsert_, remove_, removeAll_;
 
     friend class PrefsStoreOpener;
+    friend class CommitLog;
 };
 
 enum class OpenStatus {
@@ -108,8 +117,10 @@ struct PrefsOpenResult {
     OpenStatus status = OpenStatus::Failed;
     std::optional<PrefsStore> store;  // set when opened
     std::string error;                // one line when not opened
-    // Where a damaged file was moved before starting empty; empty when nothing was moved.
+    // Where a damaged file was moved before starting afresh; empty when nothing was moved.
     std::filesystem::path movedAside;
+    // How many values of the moved file could still be read and were kept.
+    int salvaged = 0;
 };
 
 }  // namespace eng

@@ -9,6 +9,8 @@
 #include "engine/store/MoveAside.h"
 #include "engine/store/PrefsFileCheck.h"
 #include "engine/store/PrefsStore.h"
+#include "engine/store/Salvage.h"
+#include "engine/store/StoredRow.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -29,37 +31,6 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 250;
 
-std::optional<PrefValue> ReadValue(PrefType type, sqlite3_stmt* s, int column) {
-    switch (sqlite3_column_type(s, column)) {
-        case SQLITE_INTEGER: {
-            sqlite3_int64 i = sqlite3_column_int64(s, column);
-            if (type == PrefType::Float) return PrefValue(static_cast<float>(i));
-            if (type == PrefType::Int && i >= std::numeric_limits<int>::min() &&
-                i <= std::numeric_limits<int>::max())
-                return PrefValue(static_cast<int>(i));
-            return std::nullopt;
-        }
-        case SQLITE_FLOAT:
-            if (type != PrefType::Float) return std::nullopt;
-            return PrefValue(static_cast<float>(sqlite3_column_double(s, column)));
-        case SQLITE_NULL:
-            if (type != PrefType::Float) return std::nullopt;
-            return PrefValue(std::numeric_limits<float>::quiet_NaN());
-        default: {  // text or blob: the bytes as they are
-            if (type != PrefType::String) return std::nullopt;
-            const void* bytes = sqlite3_column_blob(s, column);
-            int n = sqlite3_column_bytes(s, column);
-            return PrefValue(bytes ? std::string(static_cast<const char*>(bytes), n) : "");
-        }
-    }
-}
-
-std::string Bytes(sqlite3_stmt* s, int column) {
-    const void* bytes = sqlite3_column_blob(s, column);
-    int n = sqlite3_column_bytes(s, column);
-    return bytes ? std::string(static_cast<const char*>(bytes), n) : std::string();
-}
-
 }  // namespace
 
 FileInspection PrefsStoreOpener::LoadRows(PrefsStore& store) {
@@ -72,15 +43,12 @@ FileInspection PrefsStoreOpener::LoadRows(PrefsStore& store) {
     std::string firstSkipped;
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        std::optional<PrefType> type = ParseTypeName(Bytes(s.get(), 1));
-        std::optional<PrefValue> value;
-        if (type && sqlite3_column_type(s.get(), 0) != SQLITE_NULL)
-            value = ReadValue(*type, s.get(), 2);
-        if (!value) {
-            if (skipped++ == 0) firstSkipped = Bytes(s.get(), 0);
+        std::optional<StoredRow> row = ReadStoredRow(s.get());
+        if (!row) {
+            if (skipped++ == 0) firstSkipped = ColumnString(s.get(), 0);
             continue;
         }
-        store.values_.insert_or_assign(Bytes(s.get(), 0), std::move(*value));
+        store.values_.insert_or_assign(std::move(row->key), std::move(row->value));
     }
     if (rc != SQLITE_DONE) {
         f = sqlite::LastFailure(db);
@@ -172,16 +140,19 @@ PrefsOpenResult PrefsStoreOpener::Open(const fs::path& dataDir) {
     const std::string file = store.file_.string();
 
     FileInspection loaded = Load(store);
+    SalvagedRows salvaged;
     if (loaded.verdict == FileVerdict::Damaged) {
         AsideResult aside = MoveFileAside(store.file_);
         if (!aside.ok) {
             r.error = aside.error + " (it is not a readable database: " + loaded.reason + ")";
             return r;
         }
-        LogWarning("prefs: " + file + " is not a readable preferences database (" + loaded.reason +
-                   "); moved it aside to " + aside.path.string() +
-                   " and starting with empty preferences");
         r.movedAside = aside.path;
+        salvaged = SalvageRows(aside.path);
+        LogWarning("prefs: " + file + " is not a readable preferences database (" + loaded.reason +
+                   "); moved it aside to " + aside.path.string() + " and kept the " +
+                   std::to_string(salvaged.values.size()) + " values that could still be read" +
+                   (salvaged.damagedPart ? " (part of it could not be read)" : ""));
         loaded = Load(store);
     }
     if (loaded.verdict != FileVerdict::Usable && loaded.verdict != FileVerdict::Blank) {
@@ -192,6 +163,11 @@ PrefsOpenResult PrefsStoreOpener::Open(const fs::path& dataDir) {
         r.error = "cannot prepare the preferences file " + file + ": " + error;
         return r;
     }
+    // What was kept of a damaged file is the new file's first state.
+    for (auto& [key, value] : salvaged.values)
+        store.Set(key, std::move(value));
+    r.salvaged = static_cast<int>(salvaged.values.size());
+    if (r.salvaged > 0) store.Flush();
     r.status = OpenStatus::Opened;
     r.store.emplace(std::move(store));
     return r;

@@ -10,6 +10,12 @@ inline constexpr const char* timeOnSave = "timeOnSave";
 // The save moment as decimal seconds since 1970 (local calendar), stored as a string because
 // the store's integers are 32-bit; read when present, beside the seconds-of-month stamp above.
 inline constexpr const char* timeOnSaveEpoch = "timeOnSaveEpoch";
+// The save moment as decimal seconds since 1970 UTC, which no change of zone or daylight saving
+// moves: the time away is measured from it when present.
+inline constexpr const char* timeOnSaveUtc = "timeOnSaveUtc";
+// The local stamp minus the UTC one at that save: the UTC stamp counts only while the local stamp
+// beside it is still the one it was written with (an older version may have saved since).
+inline constexpr const char* timeOnSaveZone = "timeOnSaveZone";
 inline constexpr const char* playValue = "playValue";
 inline constexpr const char* eatValue = "eatValue";
 inline constexpr const char* wcValue = "wcValue";

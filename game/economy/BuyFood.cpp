@@ -44,6 +44,8 @@ bool BuyFood::Buy() {
     if (id.empty()) id = food.ID;
     if (InventoryManager* inventory = Managers::Inventory()) {
         inventory->AddItem(id);
+        // The coins paid and the food bought reach the file in the same flush.
+        inventory->Save();
     } else {
         eng::LogWarning("No food inventory for " + id);
     }

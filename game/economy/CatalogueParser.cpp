@@ -79,6 +79,14 @@ class Reader {
         return static_cast<std::int32_t>(v.get<std::int64_t>());
     }
 
+    // A count or an amount: a negative one would turn a purchase into a gain.
+    std::int32_t Amount(const json& object, std::string_view key, const std::string& where) const {
+        const std::int32_t n = Int32(object, key, where);
+        if (n < 0)
+            Fail(where + ": key " + Quote(key) + " is negative (found " + std::to_string(n) + ")");
+        return n;
+    }
+
     // The array at section/category, checked down to its elements being objects.
     const json& Records(const json& root, std::string_view section,
                         std::string_view category) const {
@@ -109,7 +117,7 @@ ItemList ReadItems(const Reader& r, const json& root, const ItemCategory& c,
         std::string id = r.String(list[i], "id", where);
         std::string title = r.String(list[i], "title", where);
         const std::int32_t levelUnlock = r.Int32(list[i], "levelUnlock", where);
-        const std::int32_t price = r.Int32(list[i], "price", where);
+        const std::int32_t price = r.Amount(list[i], "price", where);
         const bool bought = isBought && isBought(id);
         out.push_back(std::make_shared<Item>(std::move(id), std::move(title), levelUnlock, price,
                                              bought, false));
@@ -125,8 +133,8 @@ FoodList ReadFoods(const Reader& r, const json& root, std::string_view type) {
         std::string id = r.String(list[i], "id", where);
         std::string title = r.String(list[i], "title", where);
         const std::int32_t levelUnlock = r.Int32(list[i], "levelUnlock", where);
-        const std::int32_t price = r.Int32(list[i], "price", where);
-        const std::int32_t restors = r.Int32(list[i], "restors", where);
+        const std::int32_t price = r.Amount(list[i], "price", where);
+        const std::int32_t restors = r.Amount(list[i], "restors", where);
         const std::int32_t shelf = r.Int32(list[i], "shelf", where);
         out.push_back(std::make_shared<Food>(std::move(id), std::move(title), levelUnlock, price,
                                              restors, shelf));
@@ -145,8 +153,8 @@ std::vector<Level> ReadLevels(const Reader& r, const json& root) {
         const std::string where = name + "[" + std::to_string(i) + "]";
         r.ExpectObject(list[i], where);
         const std::int32_t id = r.Int32(list[i], "id", where);
-        const std::int32_t xp = r.Int32(list[i], "xp", where);
-        const std::int32_t coins = r.Int32(list[i], "coins", where);
+        const std::int32_t xp = r.Amount(list[i], "xp", where);
+        const std::int32_t coins = r.Amount(list[i], "coins", where);
         if (id != static_cast<std::int32_t>(i + 1))
             r.Fail(where + ": id is " + std::to_string(id) + ", expected " + std::to_string(i + 1) +
                    " (levels count up from 1 without gaps)");
@@ -204,6 +212,12 @@ Catalogue ParseCatalogue(std::string text, const std::string& path,
         const std::string_view marker = "parse error at ";
         const auto at = what.find(marker);
         r.Fail(at == std::string::npos ? what : what.substr(at + marker.size()));
+    } catch (const json::exception& e) {
+        // Any other fault of the text, such as a number too large for a double:
+        // "[json.exception.out_of_range.406] number overflow parsing '1e999'".
+        std::string what = e.what();
+        const auto at = what.find("] ");
+        r.Fail(at == std::string::npos ? what : what.substr(at + 2));
     }
     const json& root = *document;
     r.ExpectObject(root, "the file");
@@ -236,5 +250,10 @@ Catalogue LoadCatalogue(const std::string& path, const BoughtPredicate& isBought
     } catch (const CatalogueError& e) {
         eng::LogError(e.what());
         throw;
+    } catch (const std::exception& e) {
+        // Whatever else goes wrong is still the one line naming the file.
+        const CatalogueError error("catalogue " + path + ": " + e.what());
+        eng::LogError(error.what());
+        throw error;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
+#include "game/core/StoredValues.h"
 #include "game/minigames/Moneyyy.h"
 #include "game/minigames/colourcircle/Picker.h"
 
@@ -19,8 +20,9 @@ void CoinManager::Startup() {
     // The relay's value in memory, or, when the game was closed during the visit, the value it
     // saved; both hold the same visit's coins, so the larger is paid once.
     const std::int32_t unpaid = Preferences::GetInt(PrefsKeys::MoneyUnpaid, 0);
-    value = Preferences::GetInt(PrefsKeys::coins, PrefsKeys::coinsDefault) +
-            std::max(Moneyyy::MoneyPaid ? 0 : Moneyyy::Money, unpaid);
+    value = StoredValues::SaturatingAdd(
+        StoredValues::IntWithin(PrefsKeys::coins, PrefsKeys::coinsDefault, 0),
+        std::max(Moneyyy::MoneyPaid ? 0 : Moneyyy::Money, unpaid));
     Moneyyy::MoneyPaid = true;
     if (unpaid != 0) {
         // The balance and the cleared key go into the same flush: never paid twice, never lost.
@@ -34,12 +36,12 @@ void CoinManager::Startup() {
 }
 
 void CoinManager::AddCoins(std::int32_t amount) {
-    value += amount;
+    value = StoredValues::SaturatingAdd(value, amount);
     SaveAndShow();
 }
 
 void CoinManager::RemoveCoins(std::int32_t amount) {
-    value -= amount;
+    value = StoredValues::SaturatingSub(value, amount);
     SaveAndShow();
 }
 

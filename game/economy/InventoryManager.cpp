@@ -8,6 +8,7 @@
 #include "game/core/Managers.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
+#include "game/core/StoredValues.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/economy/FoodTextures.h"
 #include "game/economy/FoodUnit.h"
@@ -49,7 +50,7 @@ void InventoryManager::Update() {
 }
 
 void InventoryManager::AddItem(const std::string& name) {
-    _items.Set(name, _items.Count(name) + 1);
+    _items.Set(name, StoredValues::SaturatingAdd(_items.Count(name), 1));
 }
 
 bool InventoryManager::RemoveItem(const std::string& name) {
@@ -142,7 +143,7 @@ std::vector<InventoryItems::Entry> InventoryManager::SavedEntries() const {
         auto it = std::find_if(entries.begin(), entries.end(),
                                [&id](const InventoryItems::Entry& e) { return e.first == id; });
         if (it != entries.end()) {
-            ++it->second;
+            it->second = StoredValues::SaturatingAdd(it->second, 1);
         } else {
             entries.emplace_back(id, 1);  // its count was deleted while the unit stood shown
         }
@@ -153,8 +154,12 @@ std::vector<InventoryItems::Entry> InventoryManager::SavedEntries() const {
 }
 
 void InventoryManager::Save() {
-    Preferences::SetString(PrefsKeys::items, FormatInventory(SavedEntries()));
+    WriteItems();
     Preferences::Save();
+}
+
+void InventoryManager::WriteItems() {
+    Preferences::SetString(PrefsKeys::items, FormatInventory(SavedEntries()));
 }
 
 void InventoryManager::OnApplicationFocus(bool hasFocus) {

@@ -70,6 +70,8 @@ class InventoryManager : public GameManager<InventoryManager> {
 
     // Writes "_items" and flushes the store.
     void Save();
+    // Writes "_items" only, for an action that flushes once everything it changed is written.
+    void WriteItems();
     void Load();
 
     std::vector<std::string> GetItemList() const { return _items.Keys(); }

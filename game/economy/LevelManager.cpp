@@ -13,6 +13,7 @@
 #include "game/core/Managers.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
+#include "game/core/StoredValues.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/home/RoomManager.h"
@@ -89,10 +90,9 @@ void LevelManager::Startup() {
     _levels = database ? database->GetLevelList() : std::vector<Level>{};
     _maxLevel = static_cast<std::int32_t>(_levels.size()) + 1;
 
-    level = Preferences::GetInt(PrefsKeys::level, PrefsKeys::levelDefault);
     // The game never stores a level below 1; such a value would index before the table.
-    if (level < 1) level = 1;
-    _xp = Preferences::GetFloat(PrefsKeys::xp, 0.0f);
+    level = StoredValues::IntWithin(PrefsKeys::level, PrefsKeys::levelDefault, 1);
+    _xp = StoredValues::FloatAtLeast(PrefsKeys::xp, 0.0f, 0.0f);
     // Entry `level` describes the level above this one; the highest level has no target.
     _xpToLevelUp = level < _maxLevel - 1 ? static_cast<float>(_levels[level].Xp) : 0.0f;
 

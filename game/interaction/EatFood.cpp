@@ -8,6 +8,7 @@
 #include "game/core/Managers.h"
 #include "game/core/Preferences.h"
 #include "game/economy/DatabaseManager.h"
+#include "game/economy/InventoryManager.h"
 #include "game/interaction/FeedingContext.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
@@ -95,6 +96,7 @@ bool EatFood::Eat(eng::GameObject& food, const std::string& id) {
                 for (const auto& f : *_food) {
                     if (!f || f->ID != id) continue;
                     hunger->IncEatValue(f->Restors);
+                    hunger->PrepayRiseXp();
                     Swallow(food);
                     eaten = true;
                 }
@@ -143,7 +145,19 @@ bool EatFood::Eat(eng::GameObject& food, const std::string& id) {
         Swallow(food);
         eaten = true;
     }
+    if (eaten) SaveMeal();
     return eaten;
+}
+
+void EatFood::SaveMeal() {
+    // The unit gone from the shelf, the meters with the whole rise to come and its experience:
+    // one flush, so that no saved state holds a meal half eaten.
+    if (InventoryManager* inventory = Managers::Inventory()) inventory->WriteItems();
+    if (PlayerManager* player = Managers::Player()) {
+        player->AutoSave();
+    } else {
+        Preferences::Save();
+    }
 }
 
 void EatFood::OnPointerDown() {

@@ -48,6 +48,8 @@ class EatFood : public eng::Component<EatFood> {
   private:
     eng::Animator* Pet();
     void Swallow(eng::GameObject& food);
+    // Writes what the meal changed (inventory, meters, experience) and flushes once.
+    void SaveMeal();
 
     std::minstd_rand random_{std::random_device{}()};
 };

@@ -31,7 +31,8 @@ eng::Sequence NeedMeter::DecValue() {
     while (value > 0.0f) {
         co_await eng::WaitSeconds(decSpeed);
         if (!(value > 0.0f)) break;
-        value -= 1.0f;
+        // A fraction below one point empties the meter; it never reads below 0.
+        value = std::max(0.0f, value - 1.0f);
         SetSlider();
         SetPercentageText();
         AfterFallStep();
@@ -44,17 +45,38 @@ eng::Sequence NeedMeter::IncValue() {
     incValueCoroutineIsRunning = true;
     OnRiseStart();
     // The bound is read at every step, so a caller may shorten a running rise.
-    for (int i = 0; !(static_cast<float>(i) > incValue) && value < 100.0f; ++i) {
+    for (riseStep_ = 0; !(static_cast<float>(riseStep_) > incValue) && value < 100.0f;) {
         BeforeRiseStep();
         value += 1.0f;
+        ++riseStep_;
         SetSlider();
         SetPercentageText();
-        AddXp(1.0f);
+        if (xpPrepaid_ > 0)
+            --xpPrepaid_;
+        else
+            AddXp(1.0f);
         AfterRiseStep();
         co_await eng::WaitSeconds(incSpeed);
     }
     incValueCoroutineIsRunning = false;
+    // A rise cut short (a potion filled the meter) owes nothing back: its experience was given.
+    xpPrepaid_ = 0;
     OnRiseEnd();
+}
+
+float NeedMeter::PendingRise() const {
+    if (!incValueCoroutineIsRunning || std::isnan(value) || value >= 100.0f) return 0.0f;
+    // The loop steps while its count is within the bound and the value below 100.
+    const float byBound = std::floor(incValue) + 1.0f - static_cast<float>(riseStep_);
+    const float toFull = std::ceil(100.0f - value);
+    return std::max(0.0f, std::min(byBound, toFull));
+}
+
+void NeedMeter::PrepayRiseXp() {
+    const int owed = static_cast<int>(PendingRise()) - xpPrepaid_;
+    for (int i = 0; i < owed; ++i)
+        AddXp(1.0f);  // one point at a time, as the rise would: a level-up keeps what is left over
+    if (owed > 0) xpPrepaid_ += owed;
 }
 
 bool NeedMeter::PetAwake() {

@@ -43,6 +43,16 @@ class NeedMeter : public eng::Behaviour {
     eng::Sequence IncValue();
     eng::Sequence DecValue();
 
+    // Points the running rise is still going to add (0 when none runs).
+    float PendingRise() const;
+    // What the meter will read once its rise is over: the value a save writes, so that a game
+    // closed (or killed) in the middle of a rise keeps what the rise was going to give.
+    float ValueAfterRise() const { return value + PendingRise(); }
+    // Gives now the experience of the rise's remaining points that has not been given yet; the
+    // rise then adds no experience for those points. A meal's experience is so saved together
+    // with the meal.
+    void PrepayRiseXp();
+
   protected:
     // Steps a meter adds around the common ones.
     virtual void OnRiseStart() {}
@@ -62,4 +72,10 @@ class NeedMeter : public eng::Behaviour {
     static void SetPetFloat(const std::string& parameter, float v);
     static void AddXp(float xp);
     static void ShowObject(eng::GameObject* object, bool shown);
+
+  private:
+    // Steps the running rise has made since it (re)started.
+    int riseStep_ = 0;
+    // Points of the rise whose experience PrepayRiseXp has given already.
+    int xpPrepaid_ = 0;
 };

@@ -1,14 +1,19 @@
 #include "game/needs/PlayerManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Loading.h"
 #include "game/core/Managers.h"
 #include "game/core/Preferences.h"
 #include "game/core/PrefsKeys.h"
+#include "game/core/StoredValues.h"
 #include "game/home/RoomManager.h"
 #include "game/needs/EatManager.h"
 #include "game/needs/PlayManager.h"
@@ -22,6 +27,12 @@ void ShowMeter(NeedMeter* meter) {
     if (!meter) return;
     meter->SetSlider();
     meter->SetPercentageText();
+}
+
+// A meter as saved: with the points its running rise is still to add, within 0..100.
+float SavedValue(const NeedMeter& meter) {
+    const float v = meter.ValueAfterRise();
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 100.0f);
 }
 
 void MovePet(const glm::vec3& position) {
@@ -57,33 +68,32 @@ void PlayerManager::AutoSave() {
         const eng::LocalDateTime now = running->wallClock().Now();
         _timeOnSave = TimeStamp::SecondsOfMonth(now);
         _timeOnSaveFull = now.ToEpochSeconds();
+        _timeOnSaveUtc = running->wallClock().NowUtcSeconds();
     }
     Preferences::SetInt(PrefsKeys::timeOnSave, _timeOnSave);
     if (_timeOnSaveFull)
         Preferences::SetString(PrefsKeys::timeOnSaveEpoch, TimeStamp::FullText(*_timeOnSaveFull));
-    if (play) Preferences::SetFloat(PrefsKeys::playValue, play->value);
-    if (eat) Preferences::SetFloat(PrefsKeys::eatValue, eat->value);
-    if (wc) Preferences::SetFloat(PrefsKeys::wcValue, wc->value);
-    if (sleep) Preferences::SetFloat(PrefsKeys::sleepValue, sleep->value);
+    if (_timeOnSaveUtc && _timeOnSaveFull) {
+        Preferences::SetString(PrefsKeys::timeOnSaveUtc, TimeStamp::FullText(*_timeOnSaveUtc));
+        Preferences::SetInt(PrefsKeys::timeOnSaveZone,
+                            static_cast<int>(*_timeOnSaveFull - *_timeOnSaveUtc));
+    }
+    if (play) Preferences::SetFloat(PrefsKeys::playValue, SavedValue(*play));
+    if (eat) Preferences::SetFloat(PrefsKeys::eatValue, SavedValue(*eat));
+    if (wc) Preferences::SetFloat(PrefsKeys::wcValue, SavedValue(*wc));
+    if (sleep) Preferences::SetFloat(PrefsKeys::sleepValue, SavedValue(*sleep));
     Preferences::SetInt(PrefsKeys::isAwake, isAwake ? 1 : 0);
     Preferences::Save();
 }
 
 void PlayerManager::AutoLoad() {
     _timeOnSave = Preferences::GetInt(PrefsKeys::timeOnSave);
-    // The full stamp counts only if it belongs to the same save as the seconds-of-month one.
-    _timeOnSaveFull = std::nullopt;
-    if (Preferences::HasKey(PrefsKeys::timeOnSaveEpoch)) {
-        const auto full = TimeStamp::ParseFull(Preferences::GetString(PrefsKeys::timeOnSaveEpoch));
-        if (full &&
-            TimeStamp::SecondsOfMonth(eng::LocalDateTime::FromEpochSeconds(*full)) == _timeOnSave)
-            _timeOnSaveFull = full;
-    }
-    if (play) play->value = Preferences::GetFloat(PrefsKeys::playValue);
-    if (eat) eat->value = Preferences::GetFloat(PrefsKeys::eatValue);
-    if (wc) wc->value = Preferences::GetFloat(PrefsKeys::wcValue);
+    LoadFullStamps();
+    if (play) play->value = StoredValues::Meter(PrefsKeys::playValue);
+    if (eat) eat->value = StoredValues::Meter(PrefsKeys::eatValue);
+    if (wc) wc->value = StoredValues::Meter(PrefsKeys::wcValue);
     if (sleep) {
-        sleep->value = Preferences::GetFloat(PrefsKeys::sleepValue);
+        sleep->value = StoredValues::Meter(PrefsKeys::sleepValue);
         sleep->SetSlider();
     }
     // A first run has no saved flag yet: its pet is awake from the start (the rooms read the
@@ -93,9 +103,49 @@ void PlayerManager::AutoLoad() {
                   : true;
 }
 
+void PlayerManager::LoadFullStamps() {
+    _timeOnSaveFull = std::nullopt;
+    _timeOnSaveUtc = std::nullopt;
+    std::string unusable;
+    // The local full stamp counts only if it belongs to the same save as the seconds-of-month
+    // one; the UTC stamp only beside that one, at the zone offset it was written with (a version
+    // that knew neither key may have saved since).
+    if (Preferences::HasKey(PrefsKeys::timeOnSaveEpoch)) {
+        const std::string text = Preferences::GetString(PrefsKeys::timeOnSaveEpoch);
+        const auto full = TimeStamp::ParseFull(text);
+        if (!full)
+            unusable = "\"" + std::string(PrefsKeys::timeOnSaveEpoch) + "\" \"" + text + "\"";
+        if (full &&
+            TimeStamp::SecondsOfMonth(eng::LocalDateTime::FromEpochSeconds(*full)) == _timeOnSave)
+            _timeOnSaveFull = full;
+    }
+    if (_timeOnSaveFull && Preferences::HasKey(PrefsKeys::timeOnSaveUtc)) {
+        const std::string text = Preferences::GetString(PrefsKeys::timeOnSaveUtc);
+        const auto utc = TimeStamp::ParseFull(text);
+        constexpr std::int64_t kWidestZoneSeconds = 26 * 3600;
+        if (!utc) unusable = "\"" + std::string(PrefsKeys::timeOnSaveUtc) + "\" \"" + text + "\"";
+        if (utc && std::abs(*utc - *_timeOnSaveFull) <= kWidestZoneSeconds &&
+            Preferences::HasKey(PrefsKeys::timeOnSaveZone) &&
+            *_timeOnSaveFull - *utc == Preferences::GetInt(PrefsKeys::timeOnSaveZone))
+            _timeOnSaveUtc = utc;
+    }
+    if (!unusable.empty() && !badStampLogged_) {
+        badStampLogged_ = true;
+        eng::LogWarning("stored save stamp " + unusable +
+                        " is not a moment the game can use; the time away is measured without it");
+    }
+}
+
 std::int64_t PlayerManager::SecondsSinceSave(const eng::LocalDateTime& now) const {
-    const std::int64_t passed = _timeOnSaveFull ? now.ToEpochSeconds() - *_timeOnSaveFull
-                                                : std::int64_t{_timeOnAwake} - _timeOnSave;
+    // Real time when the save has it, so that a daylight-saving or zone change counts as the
+    // minutes that really passed; else the local calendar; else the old seconds-of-month stamp.
+    std::int64_t passed = 0;
+    if (_timeOnSaveUtc)
+        passed = engine().wallClock().NowUtcSeconds() - *_timeOnSaveUtc;
+    else if (_timeOnSaveFull)
+        passed = now.ToEpochSeconds() - *_timeOnSaveFull;
+    else
+        passed = std::int64_t{_timeOnAwake} - _timeOnSave;
     return std::max<std::int64_t>(passed, 0);
 }
 

@@ -38,10 +38,12 @@ class PlayerManager : public GameManager<PlayerManager> {
     bool isFocus = false;
     // The last save as a full stamp (seconds since 1970); none for saves of older versions.
     std::optional<std::int64_t> _timeOnSaveFull;
+    // The last save in seconds since 1970 UTC; none for saves of older versions.
+    std::optional<std::int64_t> _timeOnSaveUtc;
 
     void Startup() override;
-    // Stamps the moment of the save (both forms), writes the stamp, the four meters and the awake
-    // flag, and flushes the store.
+    // Stamps the moment of the save (all three forms), writes the stamps, the four meters (each
+    // with what its running rise is still to add) and the awake flag, and flushes the store.
     void AutoSave();
     // Reads them back (the meters read 0 when missing; awake only when stored exactly as 1).
     void AutoLoad();
@@ -60,6 +62,9 @@ class PlayerManager : public GameManager<PlayerManager> {
     bool initialised_ = false;  // Init has run in this scene
     // Sets up first when nothing has been set up yet, then saves.
     void SaveNow();
+    bool badStampLogged_ = false;
+    // Reads the full stamps that belong to the save of `_timeOnSave`.
+    void LoadFullStamps();
     // Seconds since the last save; never negative (a clock set back counts as no time).
     std::int64_t SecondsSinceSave(const eng::LocalDateTime& now) const;
 };

@@ -17,6 +17,8 @@ std::optional<std::int64_t> ParseFull(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    constexpr std::int64_t kEndOfYear9999 = 253402300799;
+    if (value < 0 || value > kEndOfYear9999) return std::nullopt;
     return value;
 }
 

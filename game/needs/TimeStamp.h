@@ -15,7 +15,8 @@ int SecondsOfMonth(const eng::LocalDateTime& t);
 
 // The full stamp as stored: decimal seconds, since the store's integers are 32-bit.
 std::string FullText(std::int64_t epochSeconds);
-// The stored full stamp back; nullopt for anything that is not a plain decimal number.
+// The stored full stamp back; nullopt for anything that is not a plain decimal number of a
+// moment between 1970 and the end of year 9999 (a stamp beyond would overflow the clock's sums).
 std::optional<std::int64_t> ParseFull(const std::string& text);
 
 }  // namespace TimeStamp

@@ -84,6 +84,9 @@ TEST_P(ExecutableBadArguments, PrintOneLineAndExitWithCodeTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExecutableBadArguments,
     ::testing::Values(BadArgs{"UnknownOption", {"--bogus"}},
+                      // Found by fuzzing: an argument with line breaks broke the one line.
+                      BadArgs{"OptionWithLineBreaks", {"--headless\n\n--bogus"}},
+                      BadArgs{"ValueWithLineBreaks", {"--frames", "1\n2"}},
                       BadArgs{"FramesNotANumber", {"--frames", "x"}},
                       BadArgs{"FramesMissing", {"--frames"}},
                       BadArgs{"NegativeSeconds", {"--seconds", "-1"}},
@@ -102,15 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 TEST(Executable, ABrokenCatalogueEndsStartUpWithOneMessageBeforeAnyFileIsWritten) {
-    TempDir dir;
-    pettest::WriteFile(dir / "Items.json", "{ \"items\": [ ");
-    setenv("PET_CATALOG", (dir / "Items.json").c_str(), 1);
-    auto r = RunPet({"--headless", "--frames", "2", "--data-dir", (dir / "data").string()});
-    unsetenv("PET_CATALOG");
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find((dir / "Items.json").string()), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+    // Cut short; a number no double holds (which once aborted the game).
+    const char* const texts[] = {"{ \"items\": [ ", "{ \"food\": { \"meals\": [ 1e999 ] } }"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TempDir dir;
+        pettest::WriteFile(dir / "Items.json", text);
+        setenv("PET_CATALOG", (dir / "Items.json").c_str(), 1);
+        auto r = RunPet({"--headless", "--frames", "2", "--data-dir", (dir / "data").string()});
+        unsetenv("PET_CATALOG");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find((dir / "Items.json").string()), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+    }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace pettest {
 namespace {
 
 pid_t Spawn(const std::vector<std::string>& args, const std::string& outPath,
-            const std::string& errPath) {
-    std::vector<std::string> all = {PET_EXE};
+            const std::string& errPath, const std::string& exe = PET_EXE) {
+    std::vector<std::string> all = {exe};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all)
@@ -74,6 +74,11 @@ RunResult RunPet(const std::vector<std::string>& args, double timeoutSeconds) {
 
 pid_t SpawnPet(const std::vector<std::string>& args, const std::filesystem::path& errFile) {
     return Spawn(args, "/dev/null", errFile.string());
+}
+
+pid_t SpawnProgram(const std::string& exe, const std::vector<std::string>& args,
+                   const std::filesystem::path& errFile) {
+    return Spawn(args, "/dev/null", errFile.string(), exe);
 }
 
 TempDir::TempDir() {

@@ -20,6 +20,9 @@ RunResult RunPet(const std::vector<std::string>& args, double timeoutSeconds = 6
 
 // Starts `pet args...` in the background; its stderr goes to errFile.
 pid_t SpawnPet(const std::vector<std::string>& args, const std::filesystem::path& errFile);
+// The same with another build of the game.
+pid_t SpawnProgram(const std::string& exe, const std::vector<std::string>& args,
+                   const std::filesystem::path& errFile);
 // Waits for the process; returns the RunResult (out/err empty).
 RunResult WaitPet(pid_t pid, double timeoutSeconds = 60.0);
 

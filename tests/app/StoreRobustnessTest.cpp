@@ -73,6 +73,7 @@ TEST(StoreRobustness, KillNineKeepsTheLastFlushedStateAndReleasesTheDirectory) {
 struct Damage {
     const char* name;
     std::string (*make)(const fs::path& dir);
+    bool rowsKept;  // some rows of the damaged file can still be read
 };
 
 std::string Garbage(const fs::path&) {
@@ -110,9 +111,10 @@ TEST_P(StoreDamage, IsMovedAsideAndTheGameStartsFresh) {
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(pettest::ReadFile(broken[0]), damaged);
     EXPECT_NE(r.err.find("prefs.sqlite"), std::string::npos) << r.err;
-    // A first start: nothing of the damaged file, the first-start balance.
+    // A first start, with what could still be read of the damaged file.
     auto store = nlohmann::json::parse(pettest::ReadFile(dir / "s.json"))["store"];
-    EXPECT_FALSE(store.contains("key0"));
+    EXPECT_EQ(store.contains("key0"), GetParam().rowsKept);
+    EXPECT_EQ(r.err.find("kept the 0 values") == std::string::npos, GetParam().rowsKept) << r.err;
     EXPECT_EQ(store["coins"], 50);
 
     auto reopened = eng::PrefsStore::Open(data);
@@ -121,8 +123,8 @@ TEST_P(StoreDamage, IsMovedAsideAndTheGameStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoreDamage,
-                         ::testing::Values(Damage{"Garbage", &Garbage},
-                                           Damage{"Truncated", &TruncatedDatabase}),
+                         ::testing::Values(Damage{"Garbage", &Garbage, false},
+                                           Damage{"Truncated", &TruncatedDatabase, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreRobustness, ASecondCopyOnTheSameDirectoryExitsAtOnceWithoutWriting) {

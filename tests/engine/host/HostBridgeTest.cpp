@@ -54,6 +54,24 @@ TEST_F(HostBridgeTest, CallLogKeepsOrderAndTellsNoArgumentFromEmpty) {
     EXPECT_NE(bridge->calls()[0], bridge->calls()[1]);
 }
 
+TEST_F(HostBridgeTest, ALongSessionKeepsTheMostRecentCallsAndCountsThemAll) {
+    // Some 16 game hours of adverts and analytics make about 15,000 calls.
+    const int made = 15000;
+    for (int i = 1; i <= made; ++i)
+        bridge->Call("Event", std::to_string(i));
+    EXPECT_EQ(bridge->callCount(), static_cast<std::size_t>(made));
+    ASSERT_EQ(bridge->calls().size(), eng::HostBridge::kKept);
+    EXPECT_EQ(bridge->calls().back(), (HostCall{"Event", std::to_string(made)}));
+    EXPECT_EQ(
+        bridge->calls().front(),
+        (HostCall{"Event", std::to_string(made - static_cast<int>(eng::HostBridge::kKept) + 1)}));
+    // A refused call at the limit is still marked as refused.
+    scripted->Reject("Broken");
+    EXPECT_THROW(bridge->Call("Broken"), eng::HostCallError);
+    EXPECT_TRUE(bridge->calls().back().rejected);
+    EXPECT_EQ(bridge->calls().size(), eng::HostBridge::kKept);
+}
+
 TEST_F(HostBridgeTest, RecordingPermissionIsAQueryWithoutArgument) {
     EXPECT_FALSE(bridge->HasAudioRecordingPremission());
     scripted->SetQueryResult("HasAudioRecordingPremission", true);

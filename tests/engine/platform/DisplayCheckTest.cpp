@@ -58,6 +58,23 @@ TEST(DisplayCheck, NoDisplayVariablesAndTheDummyDriverMeanNoWindow) {
     EXPECT_NE(message.find("neither DISPLAY nor WAYLAND_DISPLAY"), std::string::npos) << message;
 }
 
+TEST(DisplayCheck, AWindowThatGetsTheInvisibleFallbackAfterTheProbeIsNoWindow) {
+    // The probe found a display; then SDL came up on "offscreen" all the same (a busy machine).
+    platformtest::ScopedEnv display("DISPLAY", ":0");
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const DisplayProbe started = eng::platform::ProbeStartedVideo();
+    EXPECT_TRUE(started.videoStarted);
+    EXPECT_EQ(started.driver, "offscreen");
+    EXPECT_FALSE(started.driverRequested);
+    const auto message = NoDisplayMessage(started);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find("offscreen"), std::string::npos) << *message;
+}
+
 TEST(DisplayCheck, WithoutDisplayVariablesSdlIsNotEvenStarted) {
     platformtest::ScopedEnv display("DISPLAY", nullptr);
     platformtest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);

@@ -106,8 +106,12 @@ TEST(PrefsCrash, KillDashNineKeepsTheLastCommittedBatchWhole) {
     if (r.store->Flush()) _exit(13);
     if (r.store->pendingCount() != 2) _exit(14);
     if (log.Lines().size() != 1 || !log.Contains("cannot write 2 changed values") ||
-        !log.Contains(r.store->filePath().string()))
+        !log.Contains(r.store->filePath().string()) || !log.Contains("the disk is full"))
         _exit(15);
+    // Every flush tries again; the fault is said once.
+    r.store->SetInt("coins", 3);
+    if (r.store->Flush() || log.Lines().size() != 1) _exit(20);
+    r.store->SetInt("coins", 2);
     if (r.store->GetInt("coins") != 2) _exit(16);  // memory still has the new values
 
     limit.rlim_cur = unlimited;
@@ -115,6 +119,36 @@ TEST(PrefsCrash, KillDashNineKeepsTheLastCommittedBatchWhole) {
     if (!r.store->Flush()) _exit(18);
     if (r.store->pendingCount() != 0) _exit(19);
     _exit(0);
+}
+
+// The child checks at start whether a store on a full disk can be written.
+[[noreturn]] void CheckWritableOnAFullDisk(const fs::path& dir) {
+    eng::SetLogToStderr(false);
+    signal(SIGXFSZ, SIG_IGN);
+    eng::PrefsOpenResult r = PrefsStore::Open(dir);
+    if (!r.store) _exit(10);
+    if (!r.store->CheckWritable().empty()) _exit(11);  // room enough: writable
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(12);
+    const std::string error = r.store->CheckWritable();
+    if (error.find("the disk is full") == std::string::npos) _exit(13);
+    if (error.find(r.store->filePath().string()) == std::string::npos) _exit(14);
+    _exit(0);
+}
+
+TEST(PrefsCrash, AStoreOnAFullDiskIsFoundUnwritableAtStart) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) CheckWritableOnAFullDisk(dir.path());
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "check failed in the child (see CheckWritableOnAFullDisk)";
+    // The check leaves nothing behind.
+    EXPECT_TRUE(OpenStore(dir.path()).Keys().empty());
 }
 
 TEST(PrefsCrash, AFailedFlushKeepsChangesPendingAndALaterFlushWritesThem) {

@@ -1,5 +1,5 @@
 // A prefs.sqlite that is not our database is moved aside, logged once, and the game starts
-// with empty preferences.
+// with what could still be read of it (often nothing).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,7 +49,7 @@ void PrintTo(const DamageCase& c, std::ostream* os) {
 
 class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsEmpty) {
+TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsWithWhatCouldStillBeRead) {
     TempDir dir;
     const fs::path file = dir / "prefs.sqlite";
     GetParam().make(dir.path());
@@ -62,7 +62,8 @@ TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsEmpty) {
     eng::LogCapture log;
     eng::PrefsOpenResult r = PrefsStore::Open(dir.path());
     ASSERT_EQ(r.status, eng::OpenStatus::Opened) << r.error;
-    EXPECT_TRUE(r.store->Keys().empty());
+    EXPECT_EQ(static_cast<int>(r.store->Keys().size()), r.salvaged);
+    EXPECT_EQ(r.store->pendingCount(), 0u);  // what was kept is in the new file already
 
     // The old bytes are kept, under the timestamped name.
     EXPECT_TRUE(std::regex_match(r.movedAside.filename().string(),
@@ -81,6 +82,8 @@ TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_NE(line.find(file.string()), std::string::npos) << line;
     EXPECT_NE(line.find(r.movedAside.string()), std::string::npos) << line;
     EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
+    EXPECT_NE(line.find("kept the " + std::to_string(r.salvaged) + " values"), std::string::npos)
+        << line;
 
     // The fresh file works like any other.
     r.store->SetInt("coins", 50);
@@ -89,6 +92,25 @@ TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsEmpty) {
     log.Clear();
     EXPECT_EQ(OpenStore(dir.path()).GetInt("coins"), 50);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(DamagedFileSalvage, TheRowsOfADamagedFileWithALiveLogAreKeptLogIncluded) {
+    TempDir dir;
+    WriteRealStoreWithLiveLog(dir.path());
+    // Cut in its second half: the pages of the last keys are lost, the log's commit is not.
+    const fs::path file = dir / "prefs.sqlite";
+    const std::string bytes = storetest::ReadBytes(file);
+    storetest::WriteBytes(file, bytes.substr(0, bytes.size() * 3 / 4));
+    eng::LogCapture log;
+    eng::PrefsOpenResult r = PrefsStore::Open(dir.path());
+    ASSERT_EQ(r.status, eng::OpenStatus::Opened) << r.error;
+    ASSERT_FALSE(r.movedAside.empty());
+    EXPECT_GT(r.salvaged, 0);
+    EXPECT_LT(r.salvaged, 201);
+    EXPECT_EQ(r.store->GetString("key0"), std::string(300, 'a'));
+    // The moved files are as they were: salvage reads a copy.
+    EXPECT_EQ(storetest::ReadBytes(r.movedAside), bytes.substr(0, bytes.size() * 3 / 4));
+    EXPECT_EQ(storetest::FilesStartingWith(dir.path(), "prefs.sqlite.broken-").size(), 2u);
 }
 
 const DamageCase kDamageCases[] = {

@@ -31,6 +31,9 @@ TEST_F(BuyingFood, APurchasePaysAddsAUnitAndDropsACopyIntoTheCart) {
 
     EXPECT_EQ(coins().value, 45);
     EXPECT_EQ(h.store().GetInt(PrefsKeys::coins), 45);
+    // The coins paid and the food bought are flushed together: nothing of the purchase waits.
+    EXPECT_EQ(h.store().GetString(PrefsKeys::items), kApple + "*1*");
+    EXPECT_EQ(h.store().pendingCount(), 0u);
     EXPECT_EQ(inventory().GetItemList(), (Strings{kApple}));
     EXPECT_EQ(inventory().GetItemCount(kApple), 1);
     ASSERT_EQ(CartCopies(), 1);

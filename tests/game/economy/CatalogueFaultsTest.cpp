@@ -80,6 +80,26 @@ const BadCatalogue kBadCatalogues[] = {
     {"UnlockTooSmall",
      [] { return Changed([](json& d) { d["wc"]["tile"][0]["levelUnlock"] = -3000000000LL; }); },
      "'wc'/'tile'[0]: key 'levelUnlock' is outside the 32-bit range (found -3000000000)"},
+    {"NumberTooLargeForADouble",
+     [] {
+         std::string text = SmallCatalogue().dump();
+         const std::string price = "\"price\":30";
+         text.replace(text.find(price), price.size(), "\"price\":1e999");
+         return WriteFile("Items.json", text);
+     },
+     "number overflow parsing '1e999'"},
+    {"NegativePrice", [] { return Changed([](json& d) { d["food"]["meals"][0]["price"] = -5; }); },
+     "'food'/'meals'[0]: key 'price' is negative (found -5)"},
+    {"LowestPrice",
+     [] { return Changed([](json& d) { d["kitchen"]["table"][0]["price"] = INT32_MIN; }); },
+     "'kitchen'/'table'[0]: key 'price' is negative (found -2147483648)"},
+    {"NegativeRestors",
+     [] { return Changed([](json& d) { d["food"]["drinks"][0]["restors"] = -1; }); },
+     "'food'/'drinks'[0]: key 'restors' is negative (found -1)"},
+    {"NegativeLevelCoins", [] { return Changed([](json& d) { d["Levels"][1]["coins"] = -25; }); },
+     "'Levels'[1]: key 'coins' is negative (found -25)"},
+    {"NegativeLevelXp", [] { return Changed([](json& d) { d["Levels"][1]["xp"] = -30; }); },
+     "'Levels'[1]: key 'xp' is negative (found -30)"},
     {"MissingLevels", [] { return Changed([](json& d) { d.erase("Levels"); }); },
      "section 'Levels' is missing"},
     {"LevelsNotAnArray", [] { return Changed([](json& d) { d["Levels"] = json::object(); }); },

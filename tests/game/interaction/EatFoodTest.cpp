@@ -216,7 +216,7 @@ TEST_F(EatFoodTest, CoffeeSavesThePlayerState) {
     EXPECT_GT(h.store().flushCount(), flushes);
 }
 
-TEST_F(EatFoodTest, StrawberryJuiceFlushesTheStore) {
+TEST_F(EatFoodTest, StrawberryJuiceFlushesTheStoreAndTheMealIsSaved) {
     Build(100.0f);
     home.sleep->value = 50.0f;
     DragFood& juice = home.AddSlot("food-potions-7-Strawberry-Juice");
@@ -224,8 +224,10 @@ TEST_F(EatFoodTest, StrawberryJuiceFlushesTheStore) {
     const int flushes = h.store().flushCount();
     home.DragToMouth(juice);
     EXPECT_FALSE(Shown(juice));
-    EXPECT_EQ(h.store().flushCount(), flushes + 1);
-    EXPECT_FALSE(h.store().HasKey(PrefsKeys::sleepValue));  // no save of the player state
+    EXPECT_GE(h.store().flushCount(), flushes + 1);
+    // Like every meal, with the player state.
+    EXPECT_FLOAT_EQ(h.store().GetFloat(PrefsKeys::sleepValue, -1.0f), 50.0f);
+    EXPECT_EQ(h.store().pendingCount(), 0u);
 }
 
 TEST_F(EatFoodTest, MilkshakeRefreshesTheSleepMeter) {

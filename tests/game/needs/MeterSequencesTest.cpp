@@ -20,8 +20,9 @@ struct FallCase {
 };
 
 TEST_F(MeterSequences, AFallStopsForGoodAtTheFirstValueAtOrBelowZero) {
-    // Resumed at its save: the fall takes one point per second, the first a second after start.
-    const FallCase cases[] = {{2.0f, 0.0f}, {0.5f, -0.5f}, {0.0f, 0.0f}};
+    // Resumed at its save: the fall takes one point per second, the first a second after start;
+    // a fraction of a point empties the meter, never below 0.
+    const FallCase cases[] = {{2.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}};
     for (const FallCase& c : cases) {
         SCOPED_TRACE(c.stored);
         eng::testing::Harness fresh;
