@@ -81,7 +81,16 @@ std::vector<float> Left(const eng::ClipPtr& clip) {
     return pettest::Channel({clip->data().begin(), clip->data().end()}, clip->channels(), 0);
 }
 
-// What the pet's voice added to the speakers: the run less the same run without a microphone.
+// A microphone that hears nothing: the baseline runs have a microphone too, so the home plays
+// the same sounds in both runs (no background music where the pet can hear).
+std::string MakeSilence(const TempDir& dir, double seconds) {
+    const int rate = 22050;
+    auto file = eng::CreateClip("silence", static_cast<int>(seconds * rate), 1, rate);
+    const std::string path = (dir / "silence.wav").string();
+    return eng::SaveWav(*file, path, eng::WavFormat::Float32) ? path : std::string();
+}
+
+// What the pet's voice added to the speakers: the run less the same run with a silent microphone.
 // Headless runs are deterministic, so the home's own sounds (its tunes, the touches' sounds)
 // cancel out sample for sample.
 std::vector<float> VoiceHeard(const Session& withVoice, const Session& without) {
@@ -113,7 +122,7 @@ TEST_F(VoiceRepeat, ThePetListensThenTalks) {
 
 TEST_F(VoiceRepeat, ThePetSaysTheWordsBackHigherInTheSameTimeAndIdlesAgain) {
     const Session done = Play(dir, speech, 15.0, "done");
-    const Session home = Play(dir, "", 15.0, "done-home");
+    const Session home = Play(dir, MakeSilence(dir, 30.0), 15.0, "done-home");
     EXPECT_EQ(done.dump["pet"]["state"], "1_Idle");
     EXPECT_EQ(done.dump["talking"]["cyclesStarted"], 1);
     EXPECT_EQ(done.dump["talking"]["cyclesPlayed"], 1);
@@ -151,7 +160,8 @@ TEST_F(VoiceRepeat, AHeadTapWhileListeningEndsTheCycleWithNoPlayback) {
     // The tap at 2 s ends the listening: nothing is played back; the sentence is still going on,
     // but no cycle starts again until the hit pause is over at 7 s.
     const Session tapped = Play(dir, speech, 12.0, "tapped", "at 2.0 tap headCollider\n");
-    const Session tappedHome = Play(dir, "", 12.0, "tapped-home", "at 2.0 tap headCollider\n");
+    const Session tappedHome =
+        Play(dir, MakeSilence(dir, 30.0), 12.0, "tapped-home", "at 2.0 tap headCollider\n");
     EXPECT_EQ(tapped.dump["talking"]["cyclesPlayed"], 0);
     EXPECT_EQ(tapped.dump["talking"]["cyclesStarted"], 1);
     EXPECT_FALSE(tapped.dump["talking"]["udarac"].get<bool>());
@@ -178,7 +188,8 @@ TEST_F(VoiceRepeat, AfterAHeadTapTheNextCycleWaitsForTheHitPause) {
 
 TEST_F(VoiceRepeat, ARoomChangeDuringThePlaybackSilencesItAndThePetIdles) {
     const Session moved = Play(dir, speech, 10.0, "moved", "at 7.5 tap EatButton\n");
-    const Session movedHome = Play(dir, "", 10.0, "moved-home", "at 7.5 tap EatButton\n");
+    const Session movedHome =
+        Play(dir, MakeSilence(dir, 30.0), 10.0, "moved-home", "at 7.5 tap EatButton\n");
     EXPECT_EQ(moved.dump["room"], 1);
     EXPECT_EQ(moved.dump["pet"]["state"], "1_Idle");
     EXPECT_FALSE(moved.dump["talking"]["isSpeaking"].get<bool>());
