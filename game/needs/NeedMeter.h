@@ -44,7 +44,7 @@ class NeedMeter : public eng::Behaviour {
     eng::Sequence DecValue();
 
     // Points the running rise is still going to add (0 when none runs).
-    float PendingRise() const;
+    virtual float PendingRise() const;
     // What the meter will read once its rise is over: the value a save writes, so that a game
     // closed (or killed) in the middle of a rise keeps what the rise was going to give.
     float ValueAfterRise() const { return value + PendingRise(); }

@@ -5,6 +5,10 @@
 // operations stop one sequence before they start the other.
 class SleepManager : public eng::ComponentOf<SleepManager, NeedMeter> {
   public:
+    // Sleep rises for as long as the pet sleeps, not by a fixed amount: a save keeps the value
+    // reached, and the time away adds the rest.
+    float PendingRise() const override { return 0.0f; }
+
     // Scene value: seconds per point the pet rests while the game is closed with it asleep; 0
     // uses decSpeed (it then rests at the pace it tires).
     float restSpeedAway = 0.0f;
