@@ -57,14 +57,14 @@ eng::PicturePtr ArrowShaftPicture() {
     // 100 x 18 units; the nock at the left end, the head's base at the right end.
     static const eng::PicturePtr picture =
         eng::MakePicture("archery-arrow", {100, 18}, [](eng::Painter& p) {
-            Box(p, 6, 7.2f, 94, 3.6f, 1.8f, WoodLight, 1.6f);
+            Box(p, 6, 6.5f, 94, 5.0f, 2.5f, WoodLight, 1.8f);
             // Two feathers on each side of the nock.
             for (float dir : {-1.0f, 1.0f}) {
                 const float base = 9.0f;
-                Shape(p, {{3, base}, {10, base + dir * 7.5f}, {24, base + dir * 7.5f}, {20, base}},
-                      dir < 0 ? pal::Red : pal::Teal, 1.6f);
+                Shape(p, {{2, base}, {9, base + dir * 8.5f}, {26, base + dir * 8.5f}, {22, base}},
+                      dir < 0 ? pal::Red : pal::Teal, 1.8f);
             }
-            Box(p, 0, 6.5f, 6, 5, 2, pal::Red, 1.4f);
+            Box(p, 0, 6.0f, 7, 6, 2, pal::Red, 1.6f);
         });
     return picture;
 }

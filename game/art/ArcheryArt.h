@@ -11,7 +11,7 @@ namespace art {
 // World sizes of the pictures.
 inline constexpr glm::vec2 kBowSize{1.2f, 3.0f};
 inline constexpr glm::vec2 kArrowShaftSize{1.85f, 0.34f};
-inline constexpr glm::vec2 kArrowHeadSize{0.3f, 0.26f};
+inline constexpr glm::vec2 kArrowHeadSize{0.36f, 0.312f};
 inline constexpr glm::vec2 kTargetSize{1.2f, 3.1f};
 inline constexpr glm::vec2 kTargetPostSize{0.5f, 12.0f};
 inline constexpr glm::vec2 kCloudSize{3.2f, 1.5f};

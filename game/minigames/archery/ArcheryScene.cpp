@@ -76,7 +76,7 @@ void BuildBackdrop(eng::Scene& scene) {
     lens.backgroundColor = kSky;
     camera.AddComponent<camMovement>();
 
-    Picture(scene, "Hills", nullptr, art::HillsPicture(), art::kHillsSize, {0.0f, -8.6f, 20.0f});
+    Picture(scene, "Hills", nullptr, art::HillsPicture(), art::kHillsSize, {0.0f, -9.8f, 20.0f});
     const struct {
         float x, y, z, speed;
     } clouds[] = {{-9.0f, 3.9f, 3.0f, 0.006f},
@@ -127,7 +127,7 @@ eng::GameObject& BuildArrowTemplate(eng::Scene& scene) {
     Picture(scene, "Shaft", &arrow, art::ArrowShaftPicture(), art::kArrowShaftSize,
             {-0.215f, 0.0f, 0.0f});
     Picture(scene, "arrowHead", &arrow, art::ArrowHeadPicture(), art::kArrowHeadSize,
-            {0.73f, 0.0f, 0.0f});
+            {0.75f, 0.0f, 0.0f});
     auto& body = arrow.AddComponent<eng::BoxCollider>(glm::vec3(1.9f, 0.1f, 0.3f));
     body.center = {-0.15f, 0.0f, 0.0f};
     auto& flight = arrow.AddComponent<rotateArrow>();
@@ -187,10 +187,15 @@ void BuildScreens(eng::Scene& scene, bowAndArrow& game) {
 
     // Play: arrows, score and coins along the top, and a way back to the menu.
     eng::GameObject& play = Screen(scene, "gameCanvas", 10);
-    game.arrowText = &minigame::Label(scene, "ArrowText", &play, "Arrows: 19", 34, {0, 1},
-                                      {130, -36}, {230, 48}, pal::White);
-    game.scoreText = &minigame::Label(scene, "ScoreText", &play, "Score: 0", 34, {0, 1}, {130, -82},
-                                      {230, 48}, pal::White);
+    // Arrows and score on a card of their own, so they read over the clouds too.
+    eng::GameObject& tally = minigame::Card(scene, "Tally", &play, {250, 104}, true);
+    auto* tallyRect = tally.GetComponent<eng::UiRect>();
+    tallyRect->anchorMin = tallyRect->anchorMax = {0.0f, 1.0f};
+    tallyRect->SetAnchoredPosition({140, -64});
+    game.arrowText = &minigame::Label(scene, "ArrowText", &tally, "Arrows: 19", 30, {0.5f, 1},
+                                      {0, -32}, {210, 40}, pal::Ink);
+    game.scoreText = &minigame::Label(scene, "ScoreText", &tally, "Score: 0", 30, {0.5f, 1},
+                                      {0, -72}, {210, 40}, pal::Ink);
     game.Coinstext = &minigame::CoinCounter(scene, "Coins", &play, {1, 1}, {-110, -40});
     TextButton(scene, "MenuButton", &play, "Menu", {1, 1}, {-110, -104}, {150, 56}, pal::Cream, 28)
         .onClick.AddOperation(bow, "showMenu");

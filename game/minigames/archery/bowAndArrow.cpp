@@ -219,7 +219,12 @@ void bowAndArrow::setPoints(std::int32_t points) {
     text.name = "rt1";
     text.SetActive(true);
     text.transform.SetPosition(transform().GetPosition());
-    if (auto* mesh = text.GetComponent<eng::TextMesh>()) mesh->text = "Bonus arrow";
+    if (auto* mesh = text.GetComponent<eng::TextMesh>()) {
+        mesh->text = "Bonus arrow";
+        // It starts at the bow and reads towards the target, so it stays on the screen while
+        // the camera is over by the target.
+        mesh->anchor = eng::TextAnchor::MiddleLeft;
+    }
 }
 
 void bowAndArrow::startGame() {
