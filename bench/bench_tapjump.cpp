@@ -22,6 +22,7 @@
 #include "game/minigames/MiniGameScenes.h"
 #include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/minigames/tapjump/barController.h"
+#include "game/minigames/tapjump/playerController.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -73,6 +74,10 @@ class Climb {
         ball_->transform.SetPosition({0.0f, -2.0f, 0.0f});
         body_->Stop();
     }
+    bool Alive() const {
+        return tapjump::playerController::currentState ==
+               tapjump::playerController::playerStates::alive;
+    }
     int Groups() {
         return static_cast<int>(h.scene().FindComponents<tapjump::barController>().size());
     }
@@ -107,6 +112,7 @@ void BM_TapJumpFrame(benchmark::State& state) {
     state.counters["step_median_ms"] = Quantile(step, 0.5);
     state.counters["step_p99_ms"] = Quantile(step, 0.99);
     state.counters["groups"] = climb.Groups();
+    state.counters["alive"] = climb.Alive() ? 1 : 0;
 }
 // 4: the scene as it starts; 30: a score near 25; 200: a climb of 1,200 units, far beyond any
 // game a child plays, every group still swinging.

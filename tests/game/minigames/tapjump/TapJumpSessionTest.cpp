@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/economy/CoinManager.h"
 #include "game/minigames/ConsoleTap.h"
 #include "game/minigames/MiniGames.h"
@@ -75,6 +76,29 @@ TEST_F(TapJumpSession, TwoGamesOfAVisitPayTheirPointsOnceAtHome) {
     Click("ExitButton");
     h.Frames(1);
     EXPECT_EQ(Balance(), 40 + visit);
+}
+
+TEST_F(TapJumpSession, AGameLaunchedWithinTheHomesFirstSecondStartsFromNothing) {
+    GoToTapJump(10);
+    Click("PlayButton");
+    JumpPlayer player(*this);
+    ASSERT_TRUE(player.PlayTo(3));
+    HoldBack(1);
+    ASSERT_EQ(Scene(), 1);
+    EXPECT_EQ(Balance(), 13);
+    // At once back into the game, before the home has cleared the carry-over.
+    h.Get<eng::Button>("JumpLauncher")->Click();
+    h.Seconds(0.5);
+    ASSERT_EQ(Scene(), MiniGameScenes::TapAndJump);
+    h.Frames(2);
+    EXPECT_EQ(UIController::CoinsNumber, 0);
+    EXPECT_EQ(h.Get<eng::Text>("CoinsText")->text, "0");
+    Click("PlayButton");
+    JumpPlayer again(*this);
+    ASSERT_TRUE(again.PlayTo(2));
+    Click("ExitButton");
+    h.Frames(1);
+    EXPECT_EQ(Balance(), 15);
 }
 
 }  // namespace
