@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/minigames/archery/ArcheryScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
+#include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
@@ -12,4 +13,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     // The mini-games, each by its own registration (scene, coin relay, state dump).
     colourcircle::RegisterColourCircle(scenes);
     archery::RegisterArchery(scenes);
+    tapjump::RegisterTapJump(scenes);
 }
