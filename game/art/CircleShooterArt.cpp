@@ -23,7 +23,6 @@ eng::PicturePtr ShooterWheelPicture() {
             Disc(p, 50, 50, 13, pal::Yellow, 2.5f);
             StarPath(p, 50, 50, 9, 4, 5);
             FillOutlined(p, pal::Gold, 1.5f);
-            Shine(p, 32, 28, 10, 6);
         });
     return picture;
 }

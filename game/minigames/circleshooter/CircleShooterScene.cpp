@@ -161,7 +161,7 @@ eng::GameObject& Blocker(eng::Scene& scene, const std::string& name, eng::GameOb
 eng::GameObject& BuildRestartPanel(eng::Scene& scene, eng::GameObject* canvas) {
     using minigame::Label;
     eng::GameObject& panel = Blocker(scene, "RestartPanel", canvas);
-    eng::GameObject& card = minigame::Card(scene, "RestartCard", &panel, {460, 400}, true);
+    eng::GameObject& card = minigame::Card(scene, "RestartCard", &panel, {460, 340}, true);
     Label(scene, "RestartTitle", &card, "Game over", 50, {0.5f, 1}, {0, -56}, {420, 66}, pal::Ink);
     ShooterResult& result = panel.AddComponent<ShooterResult>();
     result.ScoreLine = &Label(scene, "RestartScore", &card, "Score 0", 36, {0.5f, 1}, {0, -124},
@@ -192,10 +192,10 @@ void BuildDisplay(eng::Scene& scene, eng::GameObject& canvas, Built& built) {
     // The restart panel, then the pause panel over everything of the game.
     eng::GameObject& restart = BuildRestartPanel(scene, &canvas);
     eng::GameObject* card = restart.FindChild("RestartCard");
-    minigame::TextButton(scene, "AgainButton", card, "Again", {0.5f, 0}, {-110, 80}, {200, 90},
+    minigame::TextButton(scene, "AgainButton", card, "Again", {0.5f, 0}, {-110, 70}, {200, 90},
                          pal::Mint)
         .onClick.AddOperation(shooterObject, "Restart");
-    minigame::TextButton(scene, "HomeButton", card, "Home", {0.5f, 0}, {110, 80}, {200, 90},
+    minigame::TextButton(scene, "HomeButton", card, "Home", {0.5f, 0}, {110, 70}, {200, 90},
                          pal::Peach)
         .onClick.AddOperation(shooterObject, "Splash");
     for (DestroyMini* judge : scene.FindComponents<DestroyMini>(true))
@@ -204,15 +204,15 @@ void BuildDisplay(eng::Scene& scene, eng::GameObject& canvas, Built& built) {
         catcher->Restart = &restart;
 
     eng::GameObject& pause = Blocker(scene, "Pausa", &canvas);
-    eng::GameObject& pauseCard = minigame::Card(scene, "PausaCard", &pause, {440, 430}, true);
+    eng::GameObject& pauseCard = minigame::Card(scene, "PausaCard", &pause, {440, 350}, true);
     Label(scene, "PausaTitle", &pauseCard, "Paused", 50, {0.5f, 1}, {0, -56}, {400, 66}, pal::Ink);
-    minigame::TextButton(scene, "ResumeButton", &pauseCard, "Go on", {0.5f, 1}, {0, -160},
+    minigame::TextButton(scene, "ResumeButton", &pauseCard, "Go on", {0.5f, 1}, {0, -150},
                          {300, 90}, pal::Mint)
         .onClick.AddOperation(shooterObject, "ExitPausa");
-    minigame::TextButton(scene, "PausaAgainButton", &pauseCard, "Again", {0.5f, 0}, {-105, 70},
+    minigame::TextButton(scene, "PausaAgainButton", &pauseCard, "Again", {0.5f, 0}, {-105, 64},
                          {190, 84}, pal::Cream)
         .onClick.AddOperation(shooterObject, "Restart");
-    minigame::TextButton(scene, "PausaHomeButton", &pauseCard, "Home", {0.5f, 0}, {105, 70},
+    minigame::TextButton(scene, "PausaHomeButton", &pauseCard, "Home", {0.5f, 0}, {105, 64},
                          {190, 84}, pal::Peach)
         .onClick.AddOperation(shooterObject, "Splash");
     pause.SetActive(false);
