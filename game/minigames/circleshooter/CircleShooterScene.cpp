@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/PictureRenderer.h"
@@ -44,6 +45,8 @@ constexpr float kLauncherZ = 0.1f;
 struct Built {
     RotateCircle* shooter = nullptr;
     eng::AudioSource* sounds = nullptr;
+    eng::ParticleEmitter* goodBurst = nullptr;
+    eng::ParticleEmitter* badBurst = nullptr;
     eng::GameObject* circle = nullptr;
     eng::GameObject* holder = nullptr;
 };
@@ -54,6 +57,30 @@ eng::GameObject& WorldPicture(eng::Scene& scene, const std::string& name, eng::G
     o.transform.localPosition = at;
     o.AddComponent<eng::PictureRenderer>(std::move(picture), glm::vec2(size, size));
     return o;
+}
+
+// Sparks thrown out from a point (moved there before each burst), staying where they flew.
+eng::ParticleEmitter& Sparks(eng::Scene& scene, const std::string& name, eng::PicturePtr picture,
+                             eng::Color from, eng::Color to, std::uint64_t seed) {
+    eng::GameObject& o = scene.CreateObject(name);
+    o.transform.localPosition = {0, 0, kBallZ - 0.1f};
+    auto& fx = o.AddComponent<eng::ParticleEmitter>();
+    fx.playOnAwake = false;
+    fx.looping = false;
+    fx.rateOverTime = 0.0f;
+    fx.simulationSpace = eng::SimulationSpace::World;
+    fx.startLifetime = {0.4f, 0.7f};
+    fx.startSpeed = {1.5f, 3.0f};
+    fx.startSize = {0.12f, 0.22f};
+    fx.endSizeMultiplier = 0.4f;
+    fx.shape = eng::ParticleShape::Sphere;
+    fx.radius = 0.1f;
+    fx.colorOverLifetime = true;
+    fx.startColor = from;
+    fx.endColor = to;
+    fx.particlePicture = std::move(picture);
+    fx.SetRandomSeed(seed);
+    return fx;
 }
 
 // Good and bad marks take turns around the rim; every mark's top faces outwards.
@@ -83,6 +110,7 @@ void BuildMarks(eng::Scene& scene, Built& built) {
         judge.Pogodi = built.sounds;
         judge.Zvuk = hit;
         judge.Flash = &flash;
+        judge.GoodBurst = built.goodBurst;
     }
 }
 
@@ -91,6 +119,10 @@ void BuildWorld(eng::Scene& scene, Built& built) {
 
     eng::GameObject& soundObject = scene.CreateObject("ShooterSounds");
     built.sounds = &soundObject.AddComponent<eng::AudioSource>();
+    built.goodBurst = &Sparks(scene, "HoopSparks", art::IconPicturePtr("level-star"), pal::Yellow,
+                              pal::Gold.WithAlpha(0.0f), 7);
+    built.badBurst =
+        &Sparks(scene, "BurrSparks", nullptr, pal::Red, pal::Cherry.WithAlpha(0.0f), 11);
 
     // The holder swings from the tenth point on; the circle turns inside it.
     eng::GameObject& holder = scene.CreateObject("CircleHolder");
@@ -134,7 +166,7 @@ void BuildWorld(eng::Scene& scene, Built& built) {
     body.bodyType = eng::BodyType2D::Kinematic;
     body.gravityScale = 0.0f;
     ball.AddComponent<eng::CircleCollider2D>(BallRadius).isTrigger = true;
-    ball.AddComponent<DestroyMini>();
+    ball.AddComponent<DestroyMini>().BadBurst = built.badBurst;
     ball.SetActive(false);
 
     // The whole screen takes the taps that shoot.
@@ -147,6 +179,7 @@ void BuildWorld(eng::Scene& scene, Built& built) {
     shooter.Pucanj = &launch;
     shooter.ShotSource = built.sounds;
     shooter.ShotClip = art::ShooterShotSound();
+    shooter.CoinClip = art::MiniGameSound("coin");
     built.shooter = &shooter;
 }
 

@@ -9,6 +9,7 @@
 namespace eng {
 class Animator;
 class AudioSource;
+class ParticleEmitter;
 }  // namespace eng
 
 namespace circleshooter {
@@ -23,6 +24,10 @@ class DestroyMini : public eng::Component<DestroyMini> {
     eng::ObjectRef Restart;
     // Flashed ("Correct") when this trigger scores, if set.
     eng::Animator* Flash = nullptr;
+    // Bursts of sparks where a good one was taken (at this trigger) and where a bad one was
+    // (at it), if set.
+    eng::ParticleEmitter* GoodBurst = nullptr;
+    eng::ParticleEmitter* BadBurst = nullptr;
 
     void OnTriggerEnter2D(const eng::Collision& collision) override;
 };

@@ -39,6 +39,7 @@ void RotateCircle::Start() {
     pausaa = false;
     _canShoot = true;
     shots_ = 0;
+    shownScore_ = 0;
 }
 
 void RotateCircle::Update() {
@@ -47,6 +48,8 @@ void RotateCircle::Update() {
     if (BallInFlight()) SpawnNov->transform.localPosition += _axis * kBallSpeed * dt;
     const eng::Input* input = eng::Input::Find(engine());
     if (input && input->GetBackKeyDown()) Pause();
+    if (Score > shownScore_ && ShotSource && CoinClip) ShotSource->PlayOneShot(CoinClip);
+    shownScore_ = Score;
     const std::string score = std::to_string(Score);
     if (ScoreText) ScoreText->text = score;
     if (CoinText) CoinText->text = score;

@@ -40,6 +40,7 @@ class RotateCircle : public eng::Component<RotateCircle> {
     eng::ObjectRef Hint;
     eng::AudioSource* ShotSource = nullptr;
     eng::ClipPtr ShotClip;
+    eng::ClipPtr CoinClip;  // clinks once for each point (each is a coin)
 
     // Shots are allowed: set at the start and by every good mark.
     static inline bool _canShoot = true;
@@ -78,6 +79,7 @@ class RotateCircle : public eng::Component<RotateCircle> {
     eng::Sequence ResumeAfter(double seconds);
     float angle_ = 0.0f;
     int shots_ = 0;
+    std::int32_t shownScore_ = 0;
 };
 
 }  // namespace circleshooter
