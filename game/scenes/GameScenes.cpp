@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/minigames/archery/ArcheryScene.h"
+#include "game/minigames/circleshooter/CircleShooterScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
 #include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/scenes/GalleryScene.h"
@@ -14,4 +15,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     colourcircle::RegisterColourCircle(scenes);
     archery::RegisterArchery(scenes);
     tapjump::RegisterTapJump(scenes);
+    circleshooter::RegisterCircleShooter(scenes);
 }
