@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/minigames/archery/ArcheryScene.h"
 #include "game/minigames/circleshooter/CircleShooterScene.h"
+#include "game/minigames/cardodge/CarDodgeScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
 #include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/scenes/GalleryScene.h"
@@ -16,4 +17,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     archery::RegisterArchery(scenes);
     tapjump::RegisterTapJump(scenes);
     circleshooter::RegisterCircleShooter(scenes);
+    cardodge::RegisterCarDodge(scenes);
 }
