@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/minigames/clocklevels/ClockLevelsScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
 #include "game/scenes/GalleryScene.h"
 
@@ -10,4 +11,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register(SceneNumbers::Gallery, &BuildGalleryScene);
     // The mini-games, each by its own registration (scene, coin relay, state dump).
     colourcircle::RegisterColourCircle(scenes);
+    clocklevels::RegisterClockLevels(scenes);
 }
