@@ -91,8 +91,9 @@ TEST(ClockLevelCheck, AClockInTheWayIsReachedFirst) {
     EXPECT_EQ(WinningOrder(row, 0, 0b101), (std::vector<int>{2}));
     const LevelCheckResult r = CheckLevel(row);
     EXPECT_TRUE(r.winnable) << r.fault;
-    // Two flights, each a whole slow turn at worst, plus the flights themselves.
-    EXPECT_NEAR(r.slowestSeconds, 2 * SlowestTurnSeconds() + (8.0f - 1.28f) / 5.0f, 0.3f);
+    // The slowest start is the middle: to one end, then all the way to the other; each flight
+    // ends where the point touches a trigger (radius 0.5 and the point's 0.14).
+    EXPECT_NEAR(r.slowestSeconds, 2 * SlowestTurnSeconds() + (3.36f + 7.36f) / 5.0f, 1e-3f);
 }
 
 TEST(ClockLevelCheck, FaultsOfALevel) {
