@@ -4,6 +4,7 @@
 #include "game/minigames/archery/ArcheryScene.h"
 #include "game/minigames/circleshooter/CircleShooterScene.h"
 #include "game/minigames/cardodge/CarDodgeScene.h"
+#include "game/minigames/clocklevels/ClockLevelsScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
 #include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/scenes/GalleryScene.h"
@@ -18,4 +19,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     tapjump::RegisterTapJump(scenes);
     circleshooter::RegisterCircleShooter(scenes);
     cardodge::RegisterCarDodge(scenes);
+    clocklevels::RegisterClockLevels(scenes);
 }
