@@ -7,6 +7,7 @@
 #include "game/minigames/clocklevels/ClockLevelsScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
 #include "game/minigames/tapjump/TapJumpScene.h"
+#include "game/minigames/snake/SnakeScene.h"
 #include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
@@ -20,4 +21,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     circleshooter::RegisterCircleShooter(scenes);
     cardodge::RegisterCarDodge(scenes);
     clocklevels::RegisterClockLevels(scenes);
+    snake::RegisterSnake(scenes);
 }
