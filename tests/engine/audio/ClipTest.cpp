@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -117,3 +121,35 @@ TEST(AudioClip, ADeferredClipIsMadeOnceWhenFirstAskedAbout) {
     EXPECT_EQ(eng::CreateDeferredClip("none", 1, 8000, nullptr), nullptr);
     EXPECT_EQ(eng::CreateDeferredClip("bad", 0, 8000, maker), nullptr);
 }
+
+namespace {
+
+TEST(AudioClip, TheWorkerMakesDeferredClipsAndAFirstUseWaitsForIt) {
+    std::atomic<int> made{0};
+    std::vector<eng::ClipPtr> clips;
+    for (int i = 0; i < 3; ++i)
+        clips.push_back(eng::CreateDeferredClip("bg" + std::to_string(i), 1, 8000, [&made, i] {
+            ++made;
+            return std::vector<float>(1000 + i, 0.25f);
+        }));
+    eng::MakeDeferredClipsInBackground();
+    // Asked for while the worker may be at it: made once, whole, either way.
+    EXPECT_EQ(clips[1]->samples(), 1001);
+    for (int tries = 0; tries < 500 && made.load() < 3; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    eng::StopMakingDeferredClips();
+    EXPECT_EQ(made.load(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(clips[i]->made());
+        EXPECT_EQ(clips[i]->samples(), 1000 + i);
+        EXPECT_EQ(clips[i]->data()[999], 0.25f);
+    }
+    // A copy of a deferred clip holds its samples.
+    auto later =
+        eng::CreateDeferredClip("later", 1, 8000, [] { return std::vector<float>(5, 0.5f); });
+    eng::AudioClip copy(*later);
+    EXPECT_EQ(copy.samples(), 5);
+    EXPECT_TRUE(copy.made());
+}
+
+}  // namespace
