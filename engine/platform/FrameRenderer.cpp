@@ -97,11 +97,10 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         }
     }
     if (whole) {
-        DrawSteps(target, nullptr, host, overlay);
+        DrawWhole(target, host, overlay);
         changed_ = {all};
     } else {
-        for (const PixelRect& r : changed_)
-            DrawSteps(target, &r, host, false);
+        if (!changed_.empty()) DrawAreas(target, changed_);
     }
     if (measuring) std::swap(lastPieces_, pieces_);
     steps_.clear();
@@ -112,15 +111,19 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     textures_.EndFrame();
 }
 
-void FrameRenderer::DrawSteps(DrawTarget& target, const PixelRect* area, const SimulatedHost* host,
-                              bool overlay) {
-    if (!area) {
-        DrawInto(target, nullptr, host, overlay);
-        return;
-    }
+void FrameRenderer::DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay) {
+    cairo_t* cr = target.cr;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    DrawPieces(target, nullptr, overlay ? host : nullptr);
+    cairo_restore(cr);
+}
+
+void FrameRenderer::DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas) {
     // Cairo's pixels under a clip are not always those it paints without one (filtered images
-    // come out a shade apart), so the pieces that reach into the area are drawn whole, as in a
-    // full frame, on a scratch picture, and only the area is copied into the frame.
+    // come out a shade apart), so the pieces that reach into the areas are drawn whole, as in a
+    // full frame, on a scratch picture, and only the areas are copied into the frame.
     const int w = cairo_image_surface_get_width(surface_.get());
     const int h = cairo_image_surface_get_height(surface_.get());
     if (!scratch_ || cairo_image_surface_get_width(scratch_.get()) != w ||
@@ -129,48 +132,53 @@ void FrameRenderer::DrawSteps(DrawTarget& target, const PixelRect* area, const S
     ContextPtr cr(cairo_create(scratch_.get()));
     DrawTarget onScratch = target;
     onScratch.cr = cr.get();
-    DrawInto(onScratch, area, host, false);
+    DrawPieces(onScratch, &areas, nullptr);
     cr.reset();
     cairo_surface_flush(scratch_.get());
     cairo_t* out = target.cr;
     cairo_save(out);
     cairo_identity_matrix(out);
     cairo_reset_clip(out);
-    cairo_rectangle(out, area->x, area->y, area->w, area->h);
+    for (const PixelRect& r : areas)
+        cairo_rectangle(out, r.x, r.y, r.w, r.h);
     cairo_set_operator(out, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(out, scratch_.get(), 0, 0);
     cairo_fill(out);
     cairo_restore(out);
 }
 
-void FrameRenderer::DrawInto(DrawTarget& target, const PixelRect* area, const SimulatedHost* host,
-                             bool overlay) {
+void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
+                               const SimulatedHost* overlay) {
     cairo_t* cr = target.cr;
-    // The pieces to draw: all, or those that reach into the area; black under all they touch.
+    // The pieces to draw: all, or those that reach into an area; black under all they touch.
     std::vector<std::size_t> drawn;
     PixelBox reach;
+    const auto touches = [areas](const PixelBox& b) {
+        for (const PixelRect& a : *areas)
+            if (b.x1 > a.x && b.x0 < a.x + a.w && b.y1 > a.y && b.y0 < a.y + a.h) return true;
+        return false;
+    };
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        if (area) {
+        if (areas) {
             const PixelBox& b = pieces_[i].box;
-            if (b.empty() || b.x1 <= area->x || b.x0 >= area->x + area->w || b.y1 <= area->y ||
-                b.y0 >= area->y + area->h)
-                continue;
+            if (b.empty() || !touches(b)) continue;
             reach.Add(b);
         }
         drawn.push_back(i);
     }
     cairo_save(cr);
-    if (area) {
-        reach.Add({static_cast<double>(area->x), static_cast<double>(area->y),
-                   static_cast<double>(area->x + area->w), static_cast<double>(area->y + area->h)});
+    if (areas) {
+        for (const PixelRect& a : *areas)
+            reach.Add({static_cast<double>(a.x), static_cast<double>(a.y),
+                       static_cast<double>(a.x + a.w), static_cast<double>(a.y + a.h)});
         const double x0 = std::floor(reach.x0), y0 = std::floor(reach.y0);
         cairo_rectangle(cr, x0, y0, std::ceil(reach.x1) - x0, std::ceil(reach.y1) - y0);
         cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_save(cr);
     cairo_rectangle(cr, box_.viewport.x, box_.viewport.y, box_.viewport.w, box_.viewport.h);
     cairo_clip(cr);
     cairo_translate(cr, box_.viewport.x, box_.viewport.y);
@@ -179,7 +187,7 @@ void FrameRenderer::DrawInto(DrawTarget& target, const PixelRect* area, const Si
         steps_[i].draw(target);
         cairo_restore(cr);
     }
-    if (overlay) HostOverlay::Draw(target, *host);
+    if (overlay) HostOverlay::Draw(target, *overlay);
     cairo_restore(cr);
 }
 

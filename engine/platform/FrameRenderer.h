@@ -56,10 +56,11 @@ class FrameRenderer {
     TextureCache& textures() { return textures_; }
 
   private:
-    void DrawSteps(DrawTarget& target, const PixelRect* area, const SimulatedHost* host,
-                   bool overlay);
-    void DrawInto(DrawTarget& target, const PixelRect* area, const SimulatedHost* host,
-                  bool overlay);
+    void DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay);
+    void DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas);
+    // The pieces (those reaching into the areas, or all), then the phone's screens when given.
+    void DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
+                    const SimulatedHost* overlay);
 
     SurfacePtr surface_;
     SurfacePtr scratch_;  // where changed areas are drawn before they are copied in
