@@ -2,12 +2,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/minigames/archery/ArcheryScene.h"
-#include "game/minigames/circleshooter/CircleShooterScene.h"
 #include "game/minigames/cardodge/CarDodgeScene.h"
+#include "game/minigames/circleshooter/CircleShooterScene.h"
 #include "game/minigames/clocklevels/ClockLevelsScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
-#include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/minigames/snake/SnakeScene.h"
+#include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
