@@ -210,10 +210,10 @@ TEST_F(Hub, ThePlainListLoadsAtOnceWithoutSaving) {
     eng::GameObject& list = h.scene().CreateObject("GameList");
     minigameList& games = list.AddComponent<minigameList>();
     h.Frames(1);
-    games.OpenTapAndJump();  // not built yet: nothing
+    games.OpenTapAndJump();
     h.Frames(1);
-    EXPECT_EQ(Scene(), 1);
-    games.OpenCircleGame();
+    EXPECT_EQ(Scene(), MiniGameScenes::TapAndJump);
+    h.scene().CreateObject("GameList").AddComponent<minigameList>().OpenCircleGame();
     h.Frames(1);
     EXPECT_EQ(Scene(), MiniGameScenes::ColourCircle);
     h.scene().CreateObject("GameList").AddComponent<minigameList>().CloseGameList();
