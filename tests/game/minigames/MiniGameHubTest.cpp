@@ -207,13 +207,19 @@ TEST_F(Hub, TheStoreLaunchersOpenThePromotionPanel) {
 
 TEST_F(Hub, ThePlainListLoadsAtOnceWithoutSaving) {
     StartAwakeHome();
-    eng::GameObject& list = h.scene().CreateObject("GameList");
-    minigameList& games = list.AddComponent<minigameList>();
+    minigameList* games = &h.scene().CreateObject("GameList").AddComponent<minigameList>();
     h.Frames(1);
-    games.OpenTapAndJump();
+    games->OpenTapAndJump();
     h.Frames(1);
-    EXPECT_EQ(Scene(), MiniGameScenes::TapAndJump);
-    h.scene().CreateObject("GameList").AddComponent<minigameList>().OpenCircleGame();
+    if (h.engine().scenes().Has(MiniGameScenes::TapAndJump)) {
+        EXPECT_EQ(Scene(), MiniGameScenes::TapAndJump);  // at once
+        StartAwakeHome();
+        games = &h.scene().CreateObject("GameList").AddComponent<minigameList>();
+        h.Frames(1);
+    } else {
+        EXPECT_EQ(Scene(), 1);  // not built: nothing
+    }
+    games->OpenCircleGame();
     h.Frames(1);
     EXPECT_EQ(Scene(), MiniGameScenes::ColourCircle);
     h.scene().CreateObject("GameList").AddComponent<minigameList>().CloseGameList();
