@@ -1,5 +1,6 @@
 #include "game/needs/HappinesMiniGames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/StaticReset.h"
@@ -34,7 +35,9 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    ValueGlobal += ValueAdd;
+    // The bonus counts from the application's start, so a game opened late in a long session
+    // brings hundreds of points: the saved happiness is a meter and stops at 100.
+    ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();
 }

@@ -210,12 +210,15 @@ TEST_F(Hub, ThePlainListLoadsAtOnceWithoutSaving) {
     eng::GameObject& list = h.scene().CreateObject("GameList");
     minigameList& games = list.AddComponent<minigameList>();
     h.Frames(1);
-    games.OpenTapAndJump();  // not built yet: nothing
-    h.Frames(1);
-    EXPECT_EQ(Scene(), 1);
     games.OpenCircleGame();
     h.Frames(1);
     EXPECT_EQ(Scene(), MiniGameScenes::ColourCircle);
+    // (A list of the new scene: the home's went with it.)
+    h.scene().CreateObject("GameList").AddComponent<minigameList>().OpenTapAndJump();
+    h.Frames(1);
+    // A game not built yet leaves the scene as it is.
+    const bool tapJumpBuilt = MiniGameRegistry::Find(MiniGameScenes::TapAndJump) != nullptr;
+    EXPECT_EQ(Scene(), tapJumpBuilt ? MiniGameScenes::TapAndJump : MiniGameScenes::ColourCircle);
     h.scene().CreateObject("GameList").AddComponent<minigameList>().CloseGameList();
     h.Frames(1);
     EXPECT_EQ(Scene(), h.engine().scenes().Has(0) ? 0 : 1);
