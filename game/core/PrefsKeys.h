@@ -48,6 +48,8 @@ inline constexpr const char* time = "time";
 inline constexpr const char* HighScore = "HighScore";  // the clock game's default key name
 inline constexpr const char* BestScore = "BestScore";
 inline constexpr const char* GameMode = "GameMode";
+// The snake's best score (foods eaten in one game).
+inline constexpr const char* SnakeBest = "SnakeBest";
 
 // Defaults of reads that name one.
 inline constexpr int coinsDefault = 50;
