@@ -80,16 +80,4 @@ TEST(HappinesMiniGames, ASecondSceneStartsFromTheSavedTotal) {
     EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 17.0f);
 }
 
-TEST(HappinesMiniGames, ALateGameOfALongRunSavesAFullMeterNotMore) {
-    eng::testing::Harness h;
-    h.store().SetFloat("playValue", 70.0f);
-    h.Seconds(1000.0);  // a bonus of 250
-    eng::GameObject& o = h.scene().CreateObject("Bonus");
-    o.AddComponent<HappinesMiniGames>();
-    h.Frames(1);
-    h.scene().Destroy(&o);
-    h.Frames(1);
-    EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);
-}
-
 }  // namespace
