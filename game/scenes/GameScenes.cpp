@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
+#include "game/minigames/mazeballs/MazeBallsScene.h"
 #include "game/scenes/GalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
@@ -10,4 +11,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register(SceneNumbers::Gallery, &BuildGalleryScene);
     // The mini-games, each by its own registration (scene, coin relay, state dump).
     colourcircle::RegisterColourCircle(scenes);
+    mazeballs::RegisterMazeBalls(scenes);
 }
