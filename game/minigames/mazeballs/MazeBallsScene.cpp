@@ -40,8 +40,8 @@ namespace pal = art::pal;
 
 // The camera looks steeply down the lane from behind the player: the lane fills the portrait
 // view's width where the player rolls, and the obstacles appear just under the display.
-constexpr glm::vec3 kCameraAt{0.0f, 12.0f, -3.5f};
-constexpr float kFieldOfView = 62.0f;
+constexpr glm::vec3 kCameraAt{0.0f, 13.5f, -5.5f};
+constexpr float kFieldOfView = 54.0f;
 
 struct Built {
     eng::GameObject* controller = nullptr;
@@ -128,19 +128,19 @@ eng::GameObject& BuildPlayer(eng::Scene& scene, const Built& built) {
 eng::GameObject& BuildCoinsText(eng::Scene& scene, eng::GameObject& camera) {
     constexpr float kDepth = 2.0f;
     eng::GameObject& plate = scene.CreateObject("CoinsPlate", &camera);
-    plate.transform.localPosition = {-0.52f, 1.06f, kDepth};
+    plate.transform.localPosition = {-0.39f, 0.9f, kDepth};
     auto& back = plate.AddComponent<eng::PictureRenderer>(art::MazeHudPlatePicture(),
-                                                          glm::vec2(0.4f, 0.14f));
+                                                          glm::vec2(0.3f, 0.105f));
     back.sortingOrder = 10;
     eng::GameObject& coin = scene.CreateObject("CoinsPicture", &plate);
-    coin.transform.localPosition = {-0.13f, 0, 0};
-    coin.AddComponent<eng::PictureRenderer>(art::MazeCoinPicture(), glm::vec2(0.1f, 0.1f))
+    coin.transform.localPosition = {-0.095f, 0, 0};
+    coin.AddComponent<eng::PictureRenderer>(art::MazeCoinPicture(), glm::vec2(0.075f, 0.075f))
         .sortingOrder = 11;
     eng::GameObject& text = scene.CreateObject("CoinsText", &plate);
-    text.transform.localPosition = {0.04f, 0, 0};
+    text.transform.localPosition = {0.035f, 0, 0};
     auto& mesh = text.AddComponent<eng::TextMesh>();
     mesh.text = "0";
-    mesh.characterSize = 0.075f;
+    mesh.characterSize = 0.06f;
     mesh.bold = true;
     mesh.color = pal::GoldDark;
     mesh.sortingOrder = 11;

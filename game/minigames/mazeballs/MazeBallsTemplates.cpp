@@ -74,12 +74,12 @@ struct PieceRecipe {
 // across to the next opening on the first levels.
 std::vector<PieceRecipe> Recipes() {
     return {
-        {"MazeBarLeft", pal::Teal, {{-4.8f, -0.6f}}},
-        {"MazeBarRight", pal::Teal, {{0.6f, 4.8f}}},
-        {"MazeMiddle", pal::Blue, {{-1.0f, 1.0f}}},
-        {"MazePosts", pal::Orange, {{-2.7f, -2.1f}, {-0.3f, 0.3f}, {2.1f, 2.7f}}},
-        {"MazeGate", pal::Purple, {{-4.8f, -1.1f}, {1.1f, 4.8f}}},
-        {"MazeTwoGates", pal::Green, {{-4.8f, -2.3f}, {-0.6f, 0.6f}, {2.3f, 4.8f}}},
+        {"MazeBarLeft", pal::Teal, {{-4.8f, -0.8f}}},
+        {"MazeBarRight", pal::Teal, {{0.8f, 4.8f}}},
+        {"MazeMiddle", pal::Blue, {{-0.9f, 0.9f}}},
+        {"MazePosts", pal::Orange, {{-2.65f, -2.15f}, {-0.25f, 0.25f}, {2.15f, 2.65f}}},
+        {"MazeGate", pal::Purple, {{-4.8f, -1.3f}, {1.3f, 4.8f}}},
+        {"MazeTwoGates", pal::Green, {{-4.8f, -2.5f}, {-0.5f, 0.5f}, {2.5f, 4.8f}}},
     };
 }
 

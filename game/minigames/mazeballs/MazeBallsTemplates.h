@@ -18,6 +18,6 @@ eng::GameObject& BuildEnemyBallTemplate(eng::Scene& scene);
 eng::GameObject& AddBallLook(eng::Scene& scene, eng::GameObject& ball, bool player);
 
 // The camera's downward tilt, which the balls' pictures share to face it.
-inline constexpr float CameraPitch = 69.0f;
+inline constexpr float CameraPitch = 63.0f;
 
 }  // namespace mazeballs

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/minigames/mazeballs/BallControl.h"
 #include "game/minigames/mazeballs/GameController1.h"
@@ -73,13 +74,15 @@ inline std::vector<Footprint> FootprintsOnTheLane(const eng::Scene& scene) {
     return out;
 }
 
-// Plays as a careful child would: looks at what comes down the lane for the next seconds, finds
-// a way across and along it that stays clear of everything (moving no faster than the ball
-// rolls), and holds the arrow key of its first step. Reads only the game's objects; sends only
-// keys.
+// Plays as a careful child would: looks at what comes down the lane, finds a way across and
+// along it that stays clear of everything (moving no faster than the ball rolls), and takes its
+// first step: with a finger held on the screen and dragged sideways, or with the arrow keys.
+// Reads only the game's objects; sends only input.
 class MazeBallsPlayer {
   public:
-    MazeBallsPlayer(eng::testing::Harness& h, MazeFixture& f) : h_(h), f_(f) {}
+    enum class Steering { Drag, Keys };
+    MazeBallsPlayer(eng::testing::Harness& h, MazeFixture& f, Steering steering = Steering::Drag)
+        : h_(h), f_(f), steering_(steering) {}
 
     // Plays until `seconds` of play have passed or the game is over; true when still playing.
     bool PlayFor(double seconds) {
@@ -89,6 +92,7 @@ class MazeBallsPlayer {
             h_.Frames(1);
         }
         Hold(false, false);
+        Lift();
         return !GameController1::gameOver;
     }
 
@@ -101,6 +105,7 @@ class MazeBallsPlayer {
 
     struct Plan {
         int here = 0, choice = 0;
+        float target = 0.0f;       // the chosen column's x
         int lasts = 0, steps = 0;  // steps the best way lasts, of those looked ahead
     };
 
@@ -112,8 +117,34 @@ class MazeBallsPlayer {
             if (margin == kMargin || plan.lasts > best.lasts) best = plan;
             if (best.lasts >= best.steps) break;
         }
+        if (steering_ == Steering::Drag) {
+            DragTo(best.target);
+            return;
+        }
         // The key towards that column stays held until the plan turns or stops.
         Hold(best.choice > best.here, best.choice < best.here);
+    }
+
+    // Where on the screen a point of the lane beside the ball is (the drag follows the finger
+    // at the ball's depth).
+    glm::vec2 ScreenBeside(float x) {
+        glm::vec3 at = f_.player().transform.GetPosition();
+        at.x = x;
+        const glm::vec3 s = eng::Camera::Main(h_.scene())->WorldToScreenPoint(at);
+        return {s.x, s.y};
+    }
+    void DragTo(float x) {
+        if (!pressed_) {
+            // The finger goes down on the ball itself, then follows the plan.
+            f_.input->SetPointer(true, ScreenBeside(f_.playerX()));
+            pressed_ = true;
+            return;
+        }
+        f_.input->MovePointer(ScreenBeside(x));
+    }
+    void Lift() {
+        if (pressed_) f_.input->SetPointer(false, ScreenBeside(f_.playerX()));
+        pressed_ = false;
     }
 
     Plan Search(float margin) {
@@ -152,7 +183,8 @@ class MazeBallsPlayer {
             return true;
         };
         // From the horizon back: how many steps a ball in column c at a step can still last.
-        const int reach = static_cast<int>(ball.keySpeed * kStep / kCell);  // cells per step
+        const float rolls = steering_ == Steering::Drag ? ball.dragSpeed : ball.keySpeed;
+        const int reach = static_cast<int>(rolls * kStep / kCell);  // cells per step
         std::vector<int> lasts(cells, steps), next(cells);
         for (int step = steps - 1; step >= 1; --step) {
             for (int c = 0; c < cells; ++c) {
@@ -175,7 +207,7 @@ class MazeBallsPlayer {
                     choice = c;
                 }
             }
-        return {here, choice, bestLast, steps};
+        return {here, choice, xOf(choice), bestLast, steps};
     }
 
     void Hold(bool right, bool left) {
@@ -187,7 +219,9 @@ class MazeBallsPlayer {
 
     eng::testing::Harness& h_;
     MazeFixture& f_;
+    Steering steering_;
     bool right_ = false, left_ = false;
+    bool pressed_ = false;
 };
 
 }  // namespace mazeballs_test
