@@ -13,8 +13,27 @@ AudioClip::AudioClip(std::string name, std::int64_t lengthSamples, int channels,
       frequency_(std::max(1, frequency)),
       data_(static_cast<std::size_t>(frames_ * channels_), 0.0f) {}
 
+AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker)
+    : name_(std::move(name)),
+      frames_(1),
+      channels_(std::max(1, channels)),
+      frequency_(std::max(1, frequency)),
+      maker_(std::move(maker)) {}
+
+void AudioClip::Make() const {
+    // Taken out first: whatever the maker asks of this clip sees it made.
+    Maker maker = std::move(maker_);
+    maker_ = nullptr;
+    data_ = maker();
+    const auto channels = static_cast<std::size_t>(channels_);
+    data_.resize(std::max<std::size_t>(1, (data_.size() + channels - 1) / channels) * channels,
+                 0.0f);
+    frames_ = static_cast<std::int64_t>(data_.size() / channels);
+}
+
 bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const {
     if (offsetSamples < 0) return false;
+    Ready();
     const std::size_t total = data_.size();
     std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * channels_;
     std::size_t done = 0;
@@ -29,6 +48,7 @@ bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const
 
 bool AudioClip::SetData(std::span<const float> data, std::int64_t offsetSamples) {
     if (offsetSamples < 0) return false;
+    Ready();
     const std::size_t total = data_.size();
     // Only the last lap of an over-long write survives; skip straight to it.
     std::size_t skip = data.size() > total ? data.size() - total : 0;
@@ -52,6 +72,16 @@ ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int chan
         return nullptr;
     }
     return std::make_shared<AudioClip>(name, lengthSamples, channels, frequency);
+}
+
+ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
+                           AudioClip::Maker maker) {
+    if (channels <= 0 || frequency <= 0 || !maker) {
+        LogError("cannot create clip '" + name + "': channels " + std::to_string(channels) +
+                 ", frequency " + std::to_string(frequency) + (maker ? "" : ", no maker"));
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(name, channels, frequency, std::move(maker));
 }
 
 }  // namespace eng

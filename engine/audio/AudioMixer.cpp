@@ -103,9 +103,8 @@ float AudioMixer::GroupGain(const AudioMixerGroup* group) const {
 
 void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
     sources_.clear();
-    for (Behaviour* b : scene.behaviours())
-        if (auto* s = dynamic_cast<AudioSource*>(b); s && s->isActiveAndEnabled())
-            sources_.push_back(s);
+    for (AudioSource* s : scene.ComponentsOfType<AudioSource>())
+        if (s->isActiveAndEnabled()) sources_.push_back(s);
     const float masterGain = DecibelsToGain(parameters_.at(kMasterVolume).value);
 
     while (frames > 0) {

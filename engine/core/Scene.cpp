@@ -47,6 +47,7 @@ void Scene::EndBuild() {
 void Scene::OnComponentAttached(Behaviour* b) {
     behaviours_.push_back(b);
     unstarted_.push_back(b);
+    registries_.Attached(b);
     GameObject& o = b->gameObject();
     // Only the new component: when it is added from a sibling's Awake, that sibling's OnEnable
     // must still come after its own Awake has returned.
@@ -213,6 +214,7 @@ void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
     for (GameObject* p : parents)
         std::erase_if(p->children_, [](const GameObject* c) { return c->removed_; });
     std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
+    registries_.RemoveIf([](const Behaviour* b) { return b->destroyed_; });
     std::erase_if(unstarted_, [](const Behaviour* b) { return b->destroyed_; });
     std::erase_if(builtObjects_, [](const GameObject* o) { return o->removed_; });
     std::erase_if(pendingDestroy_, [](const GameObject* o) { return o->removed_; });

@@ -50,6 +50,8 @@ inline constexpr const char* BestScore = "BestScore";
 inline constexpr const char* GameMode = "GameMode";
 // Maze balls' record: the most whole seconds one game lasted.
 inline constexpr const char* MazeBallsBest = "MazeBallsBest";
+// The snake's best score (foods eaten in one game).
+inline constexpr const char* SnakeBest = "SnakeBest";
 
 // Defaults of reads that name one.
 inline constexpr int coinsDefault = 50;

@@ -21,7 +21,7 @@ int changeRandomBGSOUND::PickIndex(std::size_t count, float u) {
 void changeRandomBGSOUND::Start() {
     // A pet that can hear would hear the music from the speaker and say it back: the tunes
     // play only where there is no microphone.
-    if (const auto* mic = engine().GetSubsystem<eng::Microphone>())
+    if (const auto* mic = engine().GetSubsystem<eng::Microphone>(); mic && onlyWithoutMicrophone)
         if (!mic->devices().empty()) return;
     auto* source = gameObject().GetComponent<eng::AudioSource>();
     eng::SeededRandom random(seed++);

@@ -10,6 +10,9 @@
 class changeRandomBGSOUND : public eng::Component<changeRandomBGSOUND> {
   public:
     std::vector<eng::ClipPtr> bgMusics;
+    // Where a pet listens (the home), the tunes stay off while there is a microphone; scenes
+    // where nothing listens turn this off.
+    bool onlyWithoutMicrophone = true;
 
     void Start() override;
 

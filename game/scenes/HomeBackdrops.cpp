@@ -96,6 +96,13 @@ eng::PicturePtr ShowerPipe() {
         art::Box(p, 42, 0, 10, 8, 2, pal::Grey, 1.5f);  // the wall bracket
         art::Line(p, 47, 6, 47, 66, 6, pal::GreyDark);
         art::Line(p, 47, 66, 30, 74, 6, pal::GreyDark);
+    });
+    return pic;
+}
+
+eng::PicturePtr ShowerRose() {
+    // Drawn on the pipe's canvas, so both share one place and size in the room.
+    static eng::PicturePtr pic = eng::MakePicture("home-shower-rose", {60, 100}, [](auto& p) {
         p.NewPath();
         p.MoveTo(6, 92);
         p.LineTo(54, 92);

@@ -13,6 +13,8 @@ eng::PicturePtr BedroomWall();
 eng::PicturePtr BedroomFloor();
 eng::PicturePtr ShowerHead();
 eng::PicturePtr ShowerPipe();
+// The pipe's fixed rose; hidden while the hand shower is out, so only one head shows.
+eng::PicturePtr ShowerRose();
 eng::PicturePtr SoapBar();
 eng::PicturePtr Stream();
 eng::PicturePtr SleepLetters();

@@ -11,6 +11,7 @@
 #include "game/art/FurnitureArt.h"
 #include "game/art/IconArt.h"
 #include "game/art/Palette.h"
+#include "game/home/ShowerRose.h"
 #include "game/home/ToiletSeatFront.h"
 #include "game/scenes/HomeBackdrops.h"
 #include "game/scenes/HomeBuild.h"
@@ -105,6 +106,9 @@ void Bathroom(eng::Scene& scene) {
     // From just under the display down to its rose over the shower.
     home::WorldPicture(scene, "ShowerPipe", &room, home::backdrop::ShowerPipe(), {0.9f, 1.5f},
                        {-2.7f, HudBottomY - 0.75f, FurnitureZ});
+    home::WorldPicture(scene, "ShowerRose", &room, home::backdrop::ShowerRose(), {0.9f, 1.5f},
+                       {-2.7f, HudBottomY - 0.75f, FurnitureZ})
+        .AddComponent<ShowerRose>();
     // The shower head (shown while there is foam to rinse) and the soap, both dragged.
     eng::GameObject& tus = home::WorldPicture(scene, "Tus", &room, home::backdrop::ShowerHead(),
                                               {1.0f, 1.0f}, {-2.75f, 2.1f, -0.5f});

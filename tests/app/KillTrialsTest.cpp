@@ -41,6 +41,8 @@ constexpr int kTrials = 56;
 constexpr int kFirstInCommit = 40;
 constexpr int kStallMicros = 30000;
 constexpr int kParallel = 6;
+// A trial killed at a moment its session never reached is run again, killed at half the moment.
+constexpr int kAttempts = 3;
 
 struct Trial {
     int number = 0;
@@ -50,6 +52,7 @@ struct Trial {
     int killInCommit = 0;    // the commit to be killed in, for the others
     Clock::time_point started;
     bool killed = false;
+    int attempts = 0;
 };
 
 std::vector<std::string> SessionArgs(const Trial& t) {
@@ -69,6 +72,7 @@ std::vector<std::string> SessionArgs(const Trial& t) {
 }
 
 void Start(Trial& t) {
+    ++t.attempts;
     pettest::WriteFile(t.dir / "s.txt", kSession);
     setenv("PET_COMMIT_LOG", (t.dir / "commits.jsonl").c_str(), 1);
     if (t.killInCommit > 0)
@@ -79,6 +83,13 @@ void Start(Trial& t) {
     t.started = Clock::now();
     unsetenv("PET_COMMIT_LOG");
     unsetenv("PET_COMMIT_STALL_US");
+}
+
+void Restart(Trial& t) {
+    fs::remove_all(t.dir / "data");
+    fs::remove(t.dir / "commits.jsonl");
+    t.killAfter /= 2.0;
+    Start(t);
 }
 
 bool InCommit(const Trial& t) {
@@ -156,6 +167,12 @@ TEST(KillTrials, EveryKillLeavesAWholeLoadableStoreInAStateTheRulesAccept) {
         std::erase_if(running, [&](Trial* t) {
             if (!Poll(*t)) return false;
             if (t->killed && t->killInCommit > 0) ++killedInCommit;
+            if (!t->killed && t->killInCommit == 0 && t->attempts < kAttempts) {
+                // The session ran faster than the measured one and ended before its moment:
+                // the same trial again from a fresh store, to be killed earlier.
+                Restart(*t);
+                return false;
+            }
             return true;
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

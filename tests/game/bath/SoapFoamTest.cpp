@@ -3,6 +3,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/PictureRenderer.h"
 #include "game/interaction/BathContext.h"
 #include "game/interaction/Soap.h"
 #include "game/talking/MikControl.h"
@@ -15,12 +16,18 @@ class SoapFoam : public BathHome {
   protected:
     void SetUp() override { StartIn(Rooms::WC); }
     int BubbleCount() { return static_cast<int>(bath::Bubbles(h.scene()).size()); }
+    // Whether the pipe's fixed rose is drawn (it gives way to the hand shower).
+    bool RoseDrawn() {
+        return h.Find("ShowerRose")->GetComponent<eng::PictureRenderer>()->enabled();
+    }
     // The pet's belly, in the middle of its body.
     glm::vec2 PetBelly() { return ScreenOf(WorldOf("Character") + glm::vec3(0.0f, 1.2f, 0.0f)); }
 };
 
 TEST_F(SoapFoam, RubbingTheSoapOverThePetMakesBubblesThatAreBodiesInTheWorld) {
     ASSERT_EQ(BubbleCount(), 0);
+    EXPECT_FALSE(Shown("Tus"));
+    EXPECT_TRUE(RoseDrawn());
     Press(ScreenOf("Soap"));
     ASSERT_EQ(input->pressedObject(), h.Find("Soap"));
     DragTo(PetBelly(), 20);
@@ -39,6 +46,7 @@ TEST_F(SoapFoam, RubbingTheSoapOverThePetMakesBubblesThatAreBodiesInTheWorld) {
     EXPECT_FALSE(Shown("headCollider"));
     EXPECT_FALSE(Shown("footCollider"));
     EXPECT_TRUE(Shown("Tus"));
+    EXPECT_FALSE(RoseDrawn()) << "one shower head at a time";
     Release();
     EXPECT_EQ(BubbleCount(), made);
 }

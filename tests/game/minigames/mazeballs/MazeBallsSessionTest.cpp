@@ -6,10 +6,8 @@
 #include "engine/host/ScriptedHost.h"
 #include "game/economy/CoinManager.h"
 #include "game/host/HostObjects.h"
-#include "game/minigames/ConsoleTap.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/Moneyyy.h"
-#include "game/needs/SleepManager.h"
 #include "tests/game/minigames/mazeballs/MazeBallsFixture.h"
 
 namespace mazeballs_test {
@@ -18,17 +16,7 @@ namespace {
 class MazeBallsSession : public MazeFixture {
   protected:
     void GoToMazeBalls(int coins) {
-        SetLaterRun(0);
-        h.store().SetInt(PrefsKeys::coins, coins);
-        StartHome();
-        Managers::Player()->sleep->value = 60;
-        h.Get<ConsoleTap>("ConsoleTv")->OnPointerDown();
-        ASSERT_TRUE(Shown("MiniGamePanel"));
-        ASSERT_TRUE(h.Get<eng::Button>("MazeLauncher")->interactable());
-        h.Get<eng::Button>("MazeLauncher")->Click();
-        h.Seconds(0.5);
-        ASSERT_EQ(Scene(), MiniGameScenes::MazeBalls);
-        h.Frames(2);
+        ASSERT_NO_FATAL_FAILURE(EnterFromHome(coins, "MazeLauncher", MiniGameScenes::MazeBalls));
     }
     // The start scene counts up and waits for the host's continue step, then goes home.
     void ThroughTheStartScene() {
