@@ -136,7 +136,7 @@ void BuildWorld(eng::Scene& scene, Built& b) {
 
     eng::GameObject& grid = scene.CreateObject("SpawmPoint");
     auto& spawm = grid.AddComponent<SpawmPoint>();
-    spawm.deltaPoint = 2.3f;  // cells of about two units, so nine clocks spread over the view
+    spawm.deltaPoint = 2.6f;  // cells of about two units: nine clocks spread under the display
     control.spawmPoint = &spawm;
 
     eng::GameObject& pointObject = scene.CreateObject("Point");
@@ -343,7 +343,7 @@ void BuildGameOver(eng::Scene& scene, eng::GameObject& canvas, Built& b) {
                                     {-125, 50}, {240, 80}, pal::Yellow, 28);
     retry.onClick.AddOperation(uiObject, "ResetStarButton");
     eng::GameObject& retryStar =
-        Box(scene, "RetryStar", &retry.gameObject(), {0, 0.5f}, {30, 0}, {36, 36});
+        Box(scene, "RetryStar", &retry.gameObject(), {1, 1}, {-10, -8}, {40, 40});
     AddImage(retryStar, art::IconPicturePtr("level-star")).raycastTarget = false;
     // The retry's price is written on its label.
     ui.RetryText = retry.gameObject().FindChild("RetryButtonText")->GetComponent<eng::Text>();

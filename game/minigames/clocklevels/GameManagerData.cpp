@@ -17,7 +17,7 @@ ENG_STATIC_RESET(ClockGameManagerData) {
 GameManagerData::GameManagerData() {
     namespace pal = art::pal;
     Clock = pal::Cream;
-    ActiveClock = pal::Yellow;
+    ActiveClock = pal::Orange;
     colorUiLock = pal::Grey;
     colorUiUnlock = pal::Cream;
     colorUiActive = pal::Yellow;

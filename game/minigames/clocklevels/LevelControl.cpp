@@ -143,6 +143,7 @@ void LevelControl::Arrive(ClockControl& reached) {
     ++score;
     // One coin an arrival, kept under "CircleCoins" for the rest of this visit.
     UiControl::AddCoin();
+    if (uiControl) uiControl->ShowCoins();
     // In survival the clock left comes back, so the count of clocks stays: survival goes on
     // until the point leaves the screen.
     if (!suvival) --CountClock;

@@ -93,6 +93,8 @@ void UiControl::TintScreens() {
 
 void UiControl::ShowCoins() {
     const std::string text = std::to_string(CoinsNumber);
+    // The score rises with every arrival too (survival has no level start to show it at).
+    if (uiData.Score && control) uiData.Score->text = std::to_string(control->score);
     if (CoinsCounter) CoinsCounter->text = text;
     if (CoinsText) CoinsText->text = text;
     if (uiData.StarsText && gameData) uiData.StarsText->text = std::to_string(gameData->star);

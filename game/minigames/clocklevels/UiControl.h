@@ -91,6 +91,8 @@ class UiControl : public eng::Component<UiControl> {
     // Survival's new place for a clock: jitter, size, hand and its look.
     void RandomSuvival(ClockControl& clock);
 
+    // The coin counters show CoinsNumber (after each arrival).
+    void ShowCoins();
     ScreenState state() const { return state_; }
     // The level list's colour and the background follow the level.
     void TintScreens();
@@ -100,7 +102,6 @@ class UiControl : public eng::Component<UiControl> {
     void LoadGamePlay();
     void ShowEnd();
     void HideAll();
-    void ShowCoins();
     ScreenState state_ = ScreenState::LevelList;
 };
 

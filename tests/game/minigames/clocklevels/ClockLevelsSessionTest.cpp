@@ -49,7 +49,7 @@ TEST_F(ClockSession, APlayerWinsTheFirstThreeLevelsFromTheirFiles) {
     EXPECT_EQ(control().Level, 4);
     EXPECT_EQ(clocklevels::UiControl::CoinsNumber, arrivals);
     EXPECT_EQ(h.store().GetInt(PrefsKeys::CircleCoins, -1), arrivals);
-    // The score shown is the score at the start of the level.
+    // The score shown is the score so far.
     EXPECT_EQ(h.Get<eng::Text>("Score")->text, std::to_string(arrivals));
 }
 
