@@ -171,7 +171,8 @@ eng::GameObject& BuildHud(eng::Scene& scene, eng::GameObject& canvas, const Buil
     using minigame::Label;
     eng::GameObject& hud = minigame::Box(scene, "Hud", &canvas, {0.5f, 0.5f}, {0, 0}, {540, 960});
     auto& level = hud.AddComponent<LevelDisplay>();
-    eng::GameObject& plate = minigame::Card(scene, "LevelPlate", &hud, {200, 60}, true);
+    level.game = built.controller;
+    eng::GameObject& plate = minigame::Card(scene, "LevelPlate", &hud, {230, 60}, true);
     plate.GetComponent<eng::UiRect>()->anchorMin = {0.5f, 1};
     plate.GetComponent<eng::UiRect>()->anchorMax = {0.5f, 1};
     plate.GetComponent<eng::UiRect>()->SetAnchoredPosition({0, -44});
