@@ -171,10 +171,11 @@ eng::GameObject& BuildHud(eng::Scene& scene, eng::GameObject& canvas, const Buil
     using minigame::Label;
     eng::GameObject& hud = minigame::Box(scene, "Hud", &canvas, {0.5f, 0.5f}, {0, 0}, {540, 960});
     auto& level = hud.AddComponent<LevelDisplay>();
-    eng::GameObject& plate = minigame::Card(scene, "LevelPlate", &hud, {200, 60}, true);
+    level.game = built.controller;
+    eng::GameObject& plate = minigame::Card(scene, "LevelPlate", &hud, {230, 60}, true);
     plate.GetComponent<eng::UiRect>()->anchorMin = {0.5f, 1};
     plate.GetComponent<eng::UiRect>()->anchorMax = {0.5f, 1};
-    plate.GetComponent<eng::UiRect>()->SetAnchoredPosition({0, -44});
+    plate.GetComponent<eng::UiRect>()->SetAnchoredPosition({16, -44});
     level.levelText = &Label(scene, "LevelText", &plate, "Level 1", 32, {0.5f, 0.5f}, {0, 0},
                              {180, 44}, pal::Ink);
     level.banner = &Label(scene, "LevelBanner", &hud, "Level 2!", 72, {0.5f, 0.5f}, {0, 120},

@@ -97,7 +97,7 @@ TEST_F(MazeBalls, TheLevelsRiseEveryTenSecondsUpToTen) {
     // The coins shown in the world's 3D text, and relayed for the home.
     EXPECT_EQ(h.Get<eng::TextMesh>("CoinsText")->text, "90");
     EXPECT_EQ(Moneyyy::Money, 90);
-    EXPECT_EQ(h.Get<eng::Text>("LevelText")->text, "Level 10");
+    EXPECT_EQ(h.Get<eng::Text>("LevelText")->text, "Level 10 \u00B7 130 s");
 }
 
 TEST_F(MazeBalls, TheFloorStartsWhiteAndTheCoinsCarriedInAreCountedOn) {
