@@ -1,5 +1,6 @@
 #include "game/needs/HappinesMiniGames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/StaticReset.h"
@@ -34,7 +35,9 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    ValueGlobal += ValueAdd;
+    // The saved happiness is a meter of 0 to 100: a long run makes the bonus large (a quarter of
+    // every second since the start), and the meter must not be saved past its top.
+    ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();
 }

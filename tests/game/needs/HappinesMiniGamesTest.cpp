@@ -28,6 +28,19 @@ TEST(HappinesMiniGames, NinetySecondsOfPlayAddTwentyTwoToTheSavedHappiness) {
     EXPECT_EQ(h.store().flushCount(), flushes + 1);
 }
 
+TEST(HappinesMiniGames, TheSavedHappinessStopsAtTheTopOfItsMeter) {
+    eng::testing::Harness h;
+    h.store().SetFloat("playValue", 90.0f);
+    h.Seconds(800.0);  // well into the run: a bonus of 200
+    eng::GameObject& o = h.scene().CreateObject("Bonus");
+    o.AddComponent<HappinesMiniGames>();
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 200.0f);
+    h.scene().Destroy(&o);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);
+}
+
 struct RoundCase {
     float sceneValue;
     float rounded;
