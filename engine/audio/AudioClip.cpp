@@ -1,10 +1,69 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+
+// The deferred clips not made yet, and the worker that makes them.
+class DeferredClipWorker {
+  public:
+    ~DeferredClipWorker() { Stop(); }
+    void Add(const ClipPtr& clip) {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(clip);
+        wake_.notify_one();
+    }
+    void Start() {
+        std::lock_guard lock(mutex_);
+        if (worker_.joinable()) return;
+        stop_ = false;
+        worker_ = std::thread([this] { Run(); });
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!worker_.joinable()) return;
+            stop_ = true;
+            wake_.notify_one();
+        }
+        worker_.join();
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            if (pending_.empty()) {
+                wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+                continue;
+            }
+            std::weak_ptr<AudioClip> next = pending_.front();
+            pending_.pop_front();
+            lock.unlock();
+            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<AudioClip>> pending_;
+    std::thread worker_;
+    bool stop_ = false;
+};
+
+DeferredClipWorker& DeferredClips() {
+    static DeferredClipWorker worker;
+    return worker;
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, std::int64_t lengthSamples, int channels, int frequency)
     : name_(std::move(name)),
@@ -13,8 +72,37 @@ AudioClip::AudioClip(std::string name, std::int64_t lengthSamples, int channels,
       frequency_(std::max(1, frequency)),
       data_(static_cast<std::size_t>(frames_ * channels_), 0.0f) {}
 
+AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker)
+    : name_(std::move(name)),
+      frames_(1),
+      channels_(std::max(1, channels)),
+      frequency_(std::max(1, frequency)),
+      maker_(std::move(maker)),
+      ready_(false) {}
+
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_),
+      frames_(other.samples()),
+      channels_(other.channels_),
+      frequency_(other.frequency_),
+      data_(other.data_) {}
+
+void AudioClip::Make() const {
+    std::call_once(once_, [this] {
+        std::vector<float> made = maker_();
+        const auto channels = static_cast<std::size_t>(channels_);
+        made.resize(std::max<std::size_t>(1, (made.size() + channels - 1) / channels) * channels,
+                    0.0f);
+        data_ = std::move(made);
+        frames_ = static_cast<std::int64_t>(data_.size() / channels);
+        maker_ = nullptr;
+        ready_.store(true, std::memory_order_release);
+    });
+}
+
 bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const {
     if (offsetSamples < 0) return false;
+    Ready();
     const std::size_t total = data_.size();
     std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * channels_;
     std::size_t done = 0;
@@ -29,6 +117,7 @@ bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const
 
 bool AudioClip::SetData(std::span<const float> data, std::int64_t offsetSamples) {
     if (offsetSamples < 0) return false;
+    Ready();
     const std::size_t total = data_.size();
     // Only the last lap of an over-long write survives; skip straight to it.
     std::size_t skip = data.size() > total ? data.size() - total : 0;
@@ -52,6 +141,26 @@ ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int chan
         return nullptr;
     }
     return std::make_shared<AudioClip>(name, lengthSamples, channels, frequency);
+}
+
+ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
+                           AudioClip::Maker maker) {
+    if (channels <= 0 || frequency <= 0 || !maker) {
+        LogError("cannot create clip '" + name + "': channels " + std::to_string(channels) +
+                 ", frequency " + std::to_string(frequency) + (maker ? "" : ", no maker"));
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(name, channels, frequency, std::move(maker));
+    DeferredClips().Add(clip);
+    return clip;
+}
+
+void MakeDeferredClipsInBackground() {
+    DeferredClips().Start();
+}
+
+void StopMakingDeferredClips() {
+    DeferredClips().Stop();
 }
 
 }  // namespace eng

@@ -2,8 +2,17 @@
 // A sound in memory: interleaved float PCM with a name, a sample rate and a channel count.
 // Clips are shared: sources and the microphone hold them by ClipPtr, and a capture writes into
 // the same clip that a source may be playing.
+//
+// A clip can also be made later than it is created (CreateDeferredClip): its samples come from a
+// maker that runs the first time anything asks about the clip's length or data, so a game that
+// synthesises its sounds pays for each one when it is first played, not at start. Once the game
+// runs, MakeDeferredClipsInBackground makes the rest on a worker thread, so that memory settles
+// early and a first play does not wait (a clip asked for while the worker makes it waits for it).
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,15 +23,26 @@ class AudioClip {
   public:
     // `lengthSamples` is the length in sample frames (one frame holds one value per channel).
     AudioClip(std::string name, std::int64_t lengthSamples, int channels, int frequency);
+    // Interleaved samples made on first use; none at all gives one silent frame.
+    using Maker = std::function<std::vector<float>()>;
+    AudioClip(std::string name, int channels, int frequency, Maker maker);
+    // A copy holds the samples (made first if they were deferred).
+    AudioClip(const AudioClip& other);
+    AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
     // Length in sample frames.
-    std::int64_t samples() const { return frames_; }
+    std::int64_t samples() const {
+        Ready();
+        return frames_;
+    }
     // Length in seconds.
-    double length() const { return static_cast<double>(frames_) / frequency_; }
+    double length() const { return static_cast<double>(samples()) / frequency_; }
+    // The samples are there (made, or never deferred).
+    bool made() const { return ready_.load(std::memory_order_acquire); }
 
     // Copies data.size() interleaved values starting at frame `offsetSamples`. Reading runs on
     // from the clip's start when it passes the end, as in a looping buffer. False (and nothing
@@ -33,15 +53,29 @@ class AudioClip {
     bool SetData(std::span<const float> data, std::int64_t offsetSamples);
 
     // The whole buffer, interleaved (samples() * channels() values).
-    std::span<const float> data() const { return data_; }
-    std::span<float> data() { return data_; }
+    std::span<const float> data() const {
+        Ready();
+        return data_;
+    }
+    std::span<float> data() {
+        Ready();
+        return data_;
+    }
 
   private:
+    void Ready() const {
+        if (!ready_.load(std::memory_order_acquire)) Make();
+    }
+    void Make() const;
+
     std::string name_;
-    std::int64_t frames_;
+    mutable std::int64_t frames_;
     int channels_;
     int frequency_;
-    std::vector<float> data_;
+    mutable std::vector<float> data_;
+    mutable Maker maker_;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> ready_{true};
 };
 
 using ClipPtr = std::shared_ptr<AudioClip>;
@@ -49,5 +83,15 @@ using ClipPtr = std::shared_ptr<AudioClip>;
 // A silent clip; null (and logged) when the length, channel count or rate is not positive.
 ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int channels,
                    int frequency);
+// A clip whose samples the maker gives the first time they are needed (main thread only); null
+// (and logged) for a channel count or rate that is not positive or a missing maker.
+ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
+                           AudioClip::Maker maker);
+
+// Makes every deferred clip not made yet, one after the other, on a worker thread (started once;
+// clips deferred later are picked up while it runs). Stop waits for the clip being made and ends
+// the worker; the mixer starts it after its first frame and stops it when it goes.
+void MakeDeferredClipsInBackground();
+void StopMakingDeferredClips();
 
 }  // namespace eng

@@ -103,9 +103,8 @@ float AudioMixer::GroupGain(const AudioMixerGroup* group) const {
 
 void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
     sources_.clear();
-    for (Behaviour* b : scene.behaviours())
-        if (auto* s = dynamic_cast<AudioSource*>(b); s && s->isActiveAndEnabled())
-            sources_.push_back(s);
+    for (AudioSource* s : scene.ComponentsOfType<AudioSource>())
+        if (s->isActiveAndEnabled()) sources_.push_back(s);
     const float masterGain = DecibelsToGain(parameters_.at(kMasterVolume).value);
 
     while (frames > 0) {
@@ -128,8 +127,17 @@ void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
     }
 }
 
+AudioMixer::~AudioMixer() {
+    if (makingClips_) StopMakingDeferredClips();
+}
+
 void AudioMixer::LateFrame(Engine& engine) {
     Mix(engine.scene(), pacer_.Advance(engine.time().unscaledDeltaTime));
+    // The first frame is out: the sounds not needed yet are made meanwhile, off this thread.
+    if (!makingClips_) {
+        makingClips_ = true;
+        MakeDeferredClipsInBackground();
+    }
 }
 
 }  // namespace eng

@@ -105,6 +105,12 @@ bool IsValidSpectrumSize(int bins) {
 
 void ComputeSpectrum(const float* samples, int bins, FFTWindow window, float* out) {
     const int size = 2 * bins;
+    // Silence (a microphone that hears nothing, a source that plays nothing) has an all-zero
+    // spectrum: no transform needed.
+    if (std::all_of(samples, samples + size, [](float v) { return v == 0.0f; })) {
+        std::fill_n(out, bins, 0.0f);
+        return;
+    }
     Transform& t = TransformFor(size);
     const Window& w = WindowFor(window, size);
     for (int i = 0; i < size; ++i)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -63,6 +64,14 @@ class Scene {
         return out;
     }
 
+    // Every attached component of kind T (destroyed ones excluded), in the order they were
+    // attached, from a list the scene keeps up to date (ComponentRegistry.h): for code that visits
+    // a kind every frame. Check isActiveAndEnabled() on each.
+    template <class T>
+    const std::vector<T*>& ComponentsOfType() const {
+        return registries_.template Of<T>(behaviours_);
+    }
+
     // Scene messages: calls the operation on every component of the named (active) object that
     // exposes it. A missing object or operation is logged and throws SceneMessageError.
     void SendMessage(const std::string& objectName, const std::string& operation);
@@ -91,8 +100,11 @@ class Scene {
     void OnComponentAttached(Behaviour* b);
     void WakeObject(GameObject& object);
     void WakeComponent(Behaviour& component);
-    // Start() of every component that is active and enabled and not started yet.
+    // Start() of every component that is active and enabled and not started yet. The list of
+    // components not started yet is only walked again after something could have made one of
+    // them eligible (a component attached or enabled, an object activated): MarkStartsDue.
     void RunPendingStarts();
+    void MarkStartsDue() { startsDue_ = true; }
     void NotifyActivated(GameObject& object);
     void NotifyDeactivated(GameObject& object);
 
@@ -105,6 +117,7 @@ class Scene {
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    mutable ComponentRegistries registries_;
     std::vector<Behaviour*> unstarted_;  // not started yet (maybe inactive or disabled)
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {
@@ -114,6 +127,7 @@ class Scene {
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<ObjectRef> kept_;
     int buildDepth_ = 0;
+    bool startsDue_ = true;
     std::vector<GameObject*> builtObjects_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Microphone.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/FrameRenderer.h"
 #include "engine/platform/HostOverlay.h"
 #include "engine/platform/KeyMap.h"
+#include "engine/platform/PresentPath.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlMicrophone.h"
 #include "engine/platform/WindowIcon.h"
@@ -27,7 +29,10 @@ struct Desktop::Impl {
     Engine& engine;
     DesktopOptions options;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    PresentPath path = PresentPath::Renderer;
+    SDL_Renderer* renderer = nullptr;     // only on the renderer path
+    SDL_Surface* shownSurface = nullptr;  // the window surface the last frame went to
+    bool wholeWindow = true;              // the next present shows the whole window again
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
@@ -68,7 +73,10 @@ struct Desktop::Impl {
     }
     glm::ivec2 Drawable() const {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (renderer)
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+        else
+            SDL_GetWindowSizeInPixels(window, &w, &h);
         return {w, h};
     }
     Letterbox Box() const {
@@ -150,12 +158,14 @@ struct Desktop::Impl {
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 exposed = true;
+                wholeWindow = true;
                 return;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 // The whole new drawable is ours again (a viewport left from the full-screen
                 // size would crop the picture and shift it).
-                SDL_RenderSetViewport(renderer, nullptr);
+                if (renderer) SDL_RenderSetViewport(renderer, nullptr);
                 exposed = true;
+                wholeWindow = true;
                 return;
             default:
                 return;
@@ -226,8 +236,9 @@ struct Desktop::Impl {
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!on && windowedWidth > 0 && windowedHeight > 0)
             SDL_SetWindowSize(window, windowedWidth, windowedHeight);
-        SDL_RenderSetViewport(renderer, nullptr);
+        if (renderer) SDL_RenderSetViewport(renderer, nullptr);
         exposed = true;
+        wholeWindow = true;
     }
 
     // The game asked for the other orientation: the window turns with it.
@@ -251,9 +262,12 @@ struct Desktop::Impl {
     void Draw() {
         FollowOrientation();
         FollowNeverSleep();
+        if (path == PresentPath::WindowSurface) return DrawToWindowSurface();
         const glm::ivec2 d = Drawable();
         const Letterbox box = Letterbox::Fit(d.x, d.y, Screen::width(), Screen::height());
         frame.Render(engine, box.viewport.w, box.viewport.h);
+        if (frame.changed().empty() && !wholeWindow && texture) return;  // the same picture
+        wholeWindow = false;
         if (!texture || textureWidth != frame.width() || textureHeight != frame.height()) {
             if (texture) SDL_DestroyTexture(texture);
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -270,6 +284,37 @@ struct Desktop::Impl {
             SDL_RenderCopy(renderer, texture, nullptr, &to);
         }
         SDL_RenderPresent(renderer);
+    }
+
+    // The frame is drawn at the window's pixel size (bars included) and its changed parts are
+    // copied into the window's own surface: no renderer, no texture, no OpenGL.
+    void DrawToWindowSurface() {
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        if (!target) return;
+        if (target != shownSurface) wholeWindow = true;  // a new surface after a resize
+        shownSurface = target;
+        frame.Render(engine, target->w, target->h);
+        std::vector<SDL_Rect> rects;
+        if (wholeWindow || frame.width() != target->w || frame.height() != target->h) {
+            rects.push_back(
+                {0, 0, std::min(frame.width(), target->w), std::min(frame.height(), target->h)});
+        } else {
+            for (const PixelRect& r : frame.changed())
+                rects.push_back({r.x, r.y, r.w, r.h});
+        }
+        wholeWindow = false;
+        if (rects.empty()) return;  // nothing changed: nothing to show again
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(frame.data()), frame.width(), frame.height(), 32,
+            frame.stride(), SDL_PIXELFORMAT_ARGB8888);
+        if (!source) return;
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        for (SDL_Rect r : rects) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(source, &r, target, &to);
+        }
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
     }
 
     void Pace() {
@@ -323,14 +368,26 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("cannot open a window (" + why + ")");
     }
-    impl->renderer =
-        SDL_CreateRenderer(impl->window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!impl->renderer)
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer)
-        return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    impl->path = ChoosePresentPath(CurrentPresentFacts(SDL_GetCurrentVideoDriver()));
+    // SDL would otherwise back the window's surface with a renderer of its own (OpenGL again).
+    if (impl->path == PresentPath::WindowSurface)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (impl->path == PresentPath::WindowSurface && !SDL_GetWindowSurface(impl->window)) {
+        LogWarning(std::string("the window has no surface of its own (") + SDL_GetError() +
+                   "): presenting through an SDL renderer");
+        impl->path = PresentPath::Renderer;
+    }
+    if (impl->path == PresentPath::Renderer) {
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        if (!impl->renderer)
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl->renderer)
+            return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    }
     SDL_SetWindowMinimumSize(impl->window, 90, 90);
     if (options.icon) SetWindowIcon(impl->window, *options.icon);
+    impl->frame.TrackChanges(true);
     impl->screenChanges = Screen::changeCount();
     impl->neverSleep =
         !Screen::neverSleep();  // SDL starts with the screen saver off: set it either way
@@ -346,6 +403,7 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
 
     LogInfo("window " + std::to_string(w) + "x" + std::to_string(h) + " on video driver " +
             SDL_GetCurrentVideoDriver());
+    LogInfo(std::string("frames are shown through ") + ToString(impl->path));
     return std::unique_ptr<Desktop>(new Desktop(std::move(impl)));
 }
 
@@ -399,6 +457,10 @@ int Desktop::drawableWidth() const {
 }
 int Desktop::drawableHeight() const {
     return impl_->Drawable().y;
+}
+
+bool Desktop::presentsToWindowSurface() const {
+    return impl_->path == PresentPath::WindowSurface;
 }
 
 std::uint32_t Desktop::windowId() const {

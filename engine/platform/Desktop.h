@@ -14,6 +14,9 @@
 // Window: portrait 540x960 by default (landscape when the game asks through
 // Screen::SetOrientation, the window turns), resizable with the picture kept in proportion (black
 // bars), F11 for full screen, vsync with a 60 fps cap, HiDPI (drawn at the drawable size).
+// Presenting: where OpenGL would run on the CPU the frame is copied into the window's own surface,
+// only the rectangles that changed, and not at all when nothing did (PresentPath.h); elsewhere
+// through an SDL renderer.
 // The game always sees its logical screen (Screen.h, 540x960 or 960x540): window pixels are
 // mapped through the letterbox to it.
 //
@@ -84,6 +87,9 @@ class Desktop {
     // The window's drawable size in pixels.
     int drawableWidth() const;
     int drawableHeight() const;
+    // The frames go straight into the window's own surface (no renderer, no OpenGL), only the
+    // parts that changed (PresentPath.h says when).
+    bool presentsToWindowSurface() const;
     // SDL's id of the window (for tools and tests that talk to SDL directly).
     std::uint32_t windowId() const;
 

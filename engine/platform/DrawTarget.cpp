@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/CairoPainter.h"
+#include "engine/platform/DrawMeasure.h"
 #include "engine/render/Texture.h"
 
 namespace eng::platform {
@@ -62,11 +63,11 @@ namespace {
 void PaintSquare(cairo_t* cr, float alpha) {
     cairo_rectangle(cr, 0, 0, 1, 1);
     if (alpha >= 0.999f) {
-        cairo_fill(cr);
+        Fill(cr);
         return;
     }
     cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    Paint(cr, alpha);
 }
 
 }  // namespace
@@ -89,6 +90,19 @@ bool SnapsToPixels(cairo_t* cr, const cairo_matrix_t& unit, const ImageSource& s
 void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src, float alpha) {
     if (!src.surface || src.w <= 0 || src.h <= 0 || alpha <= 0.0f) return;
     cairo_t* cr = t.cr;
+    if (DrawMeasure* measure = DrawMeasure::Of(cr)) {
+        // The image's own place and pixels (a part cut out below would be new every frame).
+        cairo_save(cr);
+        cairo_transform(cr, &unit);
+        measure->Mix(std::uint64_t{5});
+        measure->MixState(cr);
+        measure->MixSurface(src.surface);
+        for (double v : {src.x, src.y, src.w, src.h, static_cast<double>(alpha)})
+            measure->Mix(v);
+        measure->AddUserBox(cr, 0, 0, 1, 1);
+        cairo_restore(cr);
+        return;
+    }
     const double sw = cairo_image_surface_get_width(src.surface);
     const double sh = cairo_image_surface_get_height(src.surface);
     // A part of a larger image (a sprite sheet) is cut out, so its neighbours never bleed in.
@@ -147,7 +161,7 @@ void PaintPicture(DrawTarget& t, const cairo_matrix_t& unit, const VectorPicture
     cairo_identity_matrix(t.cr);
     cairo_set_source_surface(t.cr, raster, std::round(device.x0 - corner.x),
                              std::round(device.y0 - corner.y));
-    cairo_paint_with_alpha(t.cr, std::min(alpha, 1.0f));
+    Paint(t.cr, std::min(alpha, 1.0f));
     cairo_restore(t.cr);
 }
 
@@ -180,7 +194,7 @@ void FillUnit(DrawTarget& t, const cairo_matrix_t& unit, const Color& color) {
     cairo_transform(t.cr, &unit);
     cairo_rectangle(t.cr, 0, 0, 1, 1);
     SetSourceColor(t.cr, color);
-    cairo_fill(t.cr);
+    Fill(t.cr);
     cairo_restore(t.cr);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DrawMeasure.h"
 
 namespace eng::platform {
 
@@ -82,6 +83,12 @@ void ShowLine(cairo_t* cr, const std::string& text, float x, float y, TextAnchor
     const float left = x - f.x * m.width;
     const float top = y - f.y * m.height();
     cairo_move_to(cr, left, top + m.ascent);
+    if (DrawMeasure::Of(cr)) {
+        // Measured as the outlines of its glyphs.
+        cairo_text_path(cr, text.c_str());
+        Fill(cr);
+        return;
+    }
     cairo_show_text(cr, text.c_str());
     cairo_new_path(cr);
 }

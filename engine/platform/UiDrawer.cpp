@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/CairoPainter.h"
+#include "engine/platform/DrawMeasure.h"
 #include "engine/platform/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,11 @@ void DrawImage(DrawTarget& t, const Image& image, const cairo_matrix_t& space, g
     cairo_t* cr = t.cr;
     cairo_save(cr);
     if (image.type == ImageType::Filled) {
+        // A round fill's clip is no box: its share counts for itself.
+        if (DrawMeasure* measure = DrawMeasure::Of(cr)) {
+            measure->Mix(static_cast<double>(image.fillAmount));
+            measure->Mix(static_cast<std::uint64_t>(image.fillMethod));
+        }
         cairo_matrix_t base;
         cairo_get_matrix(cr, &base);
         cairo_transform(cr, &space);
@@ -134,25 +140,35 @@ TextLayout LayOutText(cairo_t* cr, const Text& text, float boxWidth, float boxHe
     return out;
 }
 
-void DrawInterface(DrawTarget& t, const Scene& scene) {
+void CollectInterface(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& steps) {
+    (void)t;
     UiLayout::Update(scene);
     for (Graphic* g : UiTree::DrawOrder(scene)) {
-        UiRect* rect = g->rect();
-        if (!rect) continue;
-        cairo_matrix_t space;
-        glm::vec2 size;
-        if (!RectSpace(t, *rect, &space, &size)) continue;
-        cairo_save(t.cr);
-        if (auto clip = g->ClipRect()) {
-            t.RectPath(*clip);
-            cairo_clip(t.cr);
-        }
-        if (auto* image = dynamic_cast<Image*>(g))
-            DrawImage(t, *image, space, size);
-        else if (auto* text = dynamic_cast<Text*>(g))
-            DrawText(t, *text, space, size);
-        cairo_restore(t.cr);
+        if (!g->rect()) continue;
+        steps.push_back({g, [g](DrawTarget& t) {
+                             UiRect* rect = g->rect();
+                             cairo_matrix_t space;
+                             glm::vec2 size;
+                             if (!rect || !RectSpace(t, *rect, &space, &size)) return;
+                             cairo_save(t.cr);
+                             if (auto clip = g->ClipRect()) {
+                                 t.RectPath(*clip);
+                                 cairo_clip(t.cr);
+                             }
+                             if (auto* image = dynamic_cast<Image*>(g))
+                                 DrawImage(t, *image, space, size);
+                             else if (auto* text = dynamic_cast<Text*>(g))
+                                 DrawText(t, *text, space, size);
+                             cairo_restore(t.cr);
+                         }});
     }
+}
+
+void DrawInterface(DrawTarget& t, const Scene& scene) {
+    std::vector<DrawStep> steps;
+    CollectInterface(t, scene, steps);
+    for (const DrawStep& step : steps)
+        step.draw(t);
 }
 
 }  // namespace eng::platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DrawStep.h"
 #include "engine/platform/DrawTarget.h"
 #include "engine/render/TextAnchor.h"
 
@@ -18,6 +19,8 @@ class Text;
 namespace eng::platform {
 
 void DrawInterface(DrawTarget& target, const Scene& scene);
+// The same as a list of steps, one per graphic, in draw order (the layout is brought up to date).
+void CollectInterface(DrawTarget& target, const Scene& scene, std::vector<DrawStep>& steps);
 
 // How a text fills its box: the font size used (after best fit) and its lines.
 struct TextLayout {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/platform/CairoPainter.h"
+#include "engine/platform/DrawMeasure.h"
 #include "engine/platform/Fonts.h"
 #include "engine/platform/Projector.h"
 #include "engine/render/Camera.h"
@@ -121,7 +123,7 @@ void DrawLine(DrawTarget& t, const Projector& view, LineRenderer& r) {
         if (r.loop) cairo_close_path(cr);
         cairo_set_line_width(cr, width[0]);
         SetSourceColor(cr, r.ColorAt(0.0f) * tint);
-        cairo_stroke(cr);
+        Stroke(cr);
     } else {
         // Each piece runs from the colour at its start to the colour at its end, with the mean
         // of its two widths; round caps hide the seams.
@@ -140,7 +142,7 @@ void DrawLine(DrawTarget& t, const Projector& view, LineRenderer& r) {
             cairo_move_to(cr, at[i].x, at[i].y);
             cairo_line_to(cr, at[j].x, at[j].y);
             cairo_set_line_width(cr, (width[i] + width[j]) * 0.5f);
-            cairo_stroke(cr);
+            Stroke(cr);
         }
     }
     cairo_restore(cr);
@@ -193,7 +195,7 @@ void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
         if (!e.particlePicture) {
             cairo_arc(cr, at->x, at->y, size * 0.5f, 0.0, 2.0 * M_PI);
             SetSourceColor(cr, p.color);
-            cairo_fill(cr);
+            Fill(cr);
             continue;
         }
         const ImageSource img =
@@ -203,11 +205,11 @@ void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
         cairo_scale(cr, size / img.w, size / img.h);
         if (IsWhite(p.color)) {
             cairo_set_source_surface(cr, img.surface, 0, 0);
-            cairo_paint_with_alpha(cr, p.color.a);
+            Paint(cr, p.color.a);
         } else {
             // A tinted particle takes its colour, shaped by the picture.
             SetSourceColor(cr, p.color);
-            cairo_mask_surface(cr, img.surface, 0, 0);
+            MaskSurface(cr, img.surface, 0, 0);
         }
         cairo_restore(cr);
     }
@@ -252,21 +254,41 @@ std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projec
 
 }  // namespace
 
-void DrawWorld(DrawTarget& t, const Scene& scene) {
+void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& steps) {
     for (Camera* camera : Camera::AllInDrawOrder(scene)) {
-        const Projector view(*camera, t);
-        cairo_save(t.cr);
-        t.RectPath(camera->pixelRect());
-        cairo_clip(t.cr);
-        if (camera->clearFlags == CameraClearFlags::SolidColor ||
-            camera->clearFlags == CameraClearFlags::Skybox) {
-            SetSourceColor(t.cr, camera->backgroundColor.WithAlpha(1.0f));
-            cairo_paint(t.cr);
+        auto view = std::make_shared<const Projector>(*camera, t);
+        const Rect pixels = camera->pixelRect();
+        const bool clears = camera->clearFlags == CameraClearFlags::SolidColor ||
+                            camera->clearFlags == CameraClearFlags::Skybox;
+        const Color background = camera->backgroundColor.WithAlpha(1.0f);
+        steps.push_back({camera, [pixels, clears, background](DrawTarget& t) {
+                             if (!clears) return;
+                             cairo_save(t.cr);
+                             t.RectPath(pixels);
+                             cairo_clip(t.cr);
+                             SetSourceColor(t.cr, background);
+                             Paint(t.cr);
+                             cairo_restore(t.cr);
+                         }});
+        for (const Item& item : Collect(scene, *camera, *view)) {
+            const void* key = item.emitter ? static_cast<const void*>(item.emitter)
+                                           : static_cast<const void*>(item.renderer);
+            steps.push_back({key, [view, pixels, item](DrawTarget& t) {
+                                 cairo_save(t.cr);
+                                 t.RectPath(pixels);
+                                 cairo_clip(t.cr);
+                                 DrawItem(t, *view, item);
+                                 cairo_restore(t.cr);
+                             }});
         }
-        for (const Item& item : Collect(scene, *camera, view))
-            DrawItem(t, view, item);
-        cairo_restore(t.cr);
     }
+}
+
+void DrawWorld(DrawTarget& t, const Scene& scene) {
+    std::vector<DrawStep> steps;
+    CollectWorld(t, scene, steps);
+    for (const DrawStep& step : steps)
+        step.draw(t);
 }
 
 }  // namespace eng::platform

@@ -1,5 +1,6 @@
 #include "game/art/MusicSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -263,12 +264,12 @@ float XylophoneBarHz(const std::string& note) {
 eng::ClipPtr MusicClip(const std::string& name) {
     static std::map<std::string, eng::ClipPtr> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
-    Samples s = Make(name);
-    if (s.empty()) {
+    const std::vector<std::string> names = MusicClipNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
         eng::LogWarning("No music clip named \"" + name + "\"");
         return nullptr;
     }
-    return made[name] = ToClip(name, s);
+    return made[name] = ToDeferredClip(name, [name] { return Make(name); });
 }
 
 std::vector<std::string> MusicClipNames() {

@@ -447,7 +447,7 @@ eng::ClipPtr PetVoiceClip(const std::string& name) {
     if (auto it = made.find(name); it != made.end()) return it->second;
     for (const auto& [n, recipe] : Recipes()) {
         if (n != name) continue;
-        eng::ClipPtr clip = synth::ToClip(name, recipe());
+        eng::ClipPtr clip = synth::ToDeferredClip(name, recipe);
         made.emplace(name, clip);
         return clip;
     }

@@ -14,8 +14,8 @@ eng::PicturePtr SnakeHeadPicture() {
             Line(p, 84, 50, 97, 50, 4, pal::Tongue);
             Line(p, 97, 50, 100, 44, 3, pal::Tongue);
             Line(p, 97, 50, 100, 56, 3, pal::Tongue);
-            Blob(p, 48, 50, 40, 36, pal::Green, 4);
-            Blob(p, 42, 50, 26, 22, Lighten(pal::Green, 0.35f), 0);
+            Blob(p, 48, 50, 40, 36, pal::Teal, 4);
+            Blob(p, 42, 50, 26, 22, Lighten(pal::Teal, 0.3f), 0);
             Shine(p, 34, 28, 12, 6);
             // Eyes on top, looking ahead.
             Disc(p, 58, 30, 11, pal::White, 3);
@@ -34,8 +34,8 @@ eng::PicturePtr SnakeHeadPicture() {
 eng::PicturePtr SnakeSegmentPicture() {
     static const eng::PicturePtr picture =
         eng::MakePicture("snake-segment", {100, 100}, [](eng::Painter& p) {
-            Disc(p, 50, 50, 44, pal::Green, 4);
-            Disc(p, 50, 50, 22, pal::Yellow, 0);
+            Disc(p, 50, 50, 44, pal::Teal, 4);
+            Disc(p, 50, 50, 20, pal::Yellow, 0);
             Shine(p, 36, 32, 12, 7);
         });
     return picture;

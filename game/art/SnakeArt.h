@@ -1,5 +1,5 @@
 #pragma once
-// The snake's pictures: the head (looking right, with its eyes and tongue), a body segment, the
+// The snake's pictures (a teal snake on green grass): the head (looking right, with its eyes and tongue), a body segment, the
 // apple it eats, the grass of its field in cells, the fence around it, and the round arrow
 // buttons that steer it. 100-unit pictures unless they say otherwise.
 #include <string>

@@ -102,7 +102,7 @@ eng::ClipPtr SoundClip(const std::string& name) {
     static std::map<std::string, eng::ClipPtr> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
     for (const Recipe& r : kRecipes)
-        if (name == r.name) return made[name] = ToClip(name, r.make());
+        if (name == r.name) return made[name] = ToDeferredClip(name, r.make);
     eng::LogWarning("No sound clip named \"" + name + "\"");
     return nullptr;
 }

@@ -23,11 +23,37 @@ struct Noise {
     unsigned state;
 };
 
+// One cycle of a sine in a table, read with linear interpolation: within 1e-6 of std::sin and a
+// small fraction of its cost, which is most of what synthesising a clip takes.
+class SineTable {
+  public:
+    static constexpr int kSize = 4096;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i)
+            values_[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+    }
+    // The sine of a phase in cycles (any value: the whole cycles are dropped).
+    float At(double cycles) const {
+        const double x = (cycles - std::floor(cycles)) * kSize;
+        const int i = std::min(static_cast<int>(x), kSize - 1);
+        const float frac = static_cast<float>(x - i);
+        return values_[i] + (values_[i + 1] - values_[i]) * frac;
+    }
+
+  private:
+    float values_[kSize + 1];
+};
+
+const SineTable& Sine() {
+    static const SineTable table;
+    return table;
+}
+
 float Oscillator(Wave wave, double phase, float duty) {
     const double f = phase - std::floor(phase);  // 0..1 through the cycle
     switch (wave) {
         case Wave::Sine:
-            return static_cast<float>(std::sin(kTwoPi * f));
+            return Sine().At(f);
         case Wave::Square:
             return f < duty ? 1.0f : -1.0f;
         case Wave::Triangle:
@@ -91,15 +117,18 @@ Samples Render(const Tone& tone) {
     const double f0 = tone.frequency;
     const double f1 = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
     double phase = 0.0;
+    // An exponential sweep multiplies the frequency by the same step every sample (no pow per
+    // sample); a steady tone or a linear sweep adds.
+    const bool exponential = tone.sweep == Sweep::Exponential && f0 > 0 && f1 > 0 && f0 != f1;
+    const double ratio = exponential && n > 1 ? std::pow(f1 / f0, 1.0 / (n - 1)) : 1.0;
+    double swept = f0;
+    const bool vibrato = tone.vibratoHz > 0 && tone.vibratoSemitones != 0;
     for (std::size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
         const double u = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0.0;
-        double f = (tone.sweep == Sweep::Exponential && f0 > 0 && f1 > 0)
-                       ? f0 * std::pow(f1 / f0, u)
-                       : f0 + (f1 - f0) * u;
-        if (tone.vibratoHz > 0 && tone.vibratoSemitones != 0)
-            f *=
-                std::pow(2.0, tone.vibratoSemitones * std::sin(kTwoPi * tone.vibratoHz * t) / 12.0);
+        double f = exponential ? swept : f0 + (f1 - f0) * u;
+        swept *= ratio;
+        if (vibrato) f *= std::exp2(tone.vibratoSemitones * Sine().At(tone.vibratoHz * t) / 12.0);
         const float raw =
             tone.wave == Wave::Noise ? noise.Next() : Oscillator(tone.wave, phase, tone.duty);
         out[i] = raw * tone.volume * tone.envelope.At(t, tone.seconds);
@@ -220,6 +249,15 @@ eng::ClipPtr ToClip(const std::string& name, const Samples& samples) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         data[i] = std::clamp(samples[i], -1.0f, 1.0f);
     return clip;
+}
+
+eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make) {
+    return eng::CreateDeferredClip(name, 1, kSampleRate, [make = std::move(make)] {
+        Samples s = make();
+        for (float& v : s)
+            v = std::clamp(v, -1.0f, 1.0f);
+        return s;
+    });
 }
 
 }  // namespace art::synth

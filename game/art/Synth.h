@@ -4,6 +4,7 @@
 // an AudioClip (mono float PCM at 44100 Hz). Everything is computed, nothing is random: the
 // same recipe always gives the same samples (noise comes from a seeded generator).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,5 +76,8 @@ float Rms(const Samples& s);
 
 // A mono clip at kSampleRate holding the samples (clamped to -1..1).
 eng::ClipPtr ToClip(const std::string& name, const Samples& samples);
+// The same clip with its samples made by `make` the first time they are needed (its length or
+// data asked for, or played), so that a scene can hold all its sounds without synthesising them.
+eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make);
 
 }  // namespace art::synth

@@ -35,8 +35,8 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    // The saved happiness is a meter of 0 to 100: a long run makes the bonus large (a quarter of
-    // every second since the start), and the meter must not be saved past its top.
+    // The bonus grows with the whole run's clock: a mini-game opened late in a long run would
+    // otherwise save a happiness far above the meter's 100.
     ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();

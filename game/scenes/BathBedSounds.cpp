@@ -18,20 +18,20 @@ synth::Tone Noise(float seconds, float volume, unsigned seed) {
 }  // namespace
 
 eng::ClipPtr Shower() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = synth::ToDeferredClip("ShowerWater", [] {
         synth::Tone t = Noise(1.5f, 0.5f, 7);
         t.envelope = {0.02f, 0.0f, 1.0f, 0.02f};
         synth::Samples s = synth::Render(t);
         synth::LowPass(s, 3200.0f);
         synth::Normalize(s, 0.35f);
         synth::Declick(s, 0.01f);
-        return synth::ToClip("ShowerWater", s);
-    }();
+        return s;
+    });
     return clip;
 }
 
 eng::ClipPtr SoapScrub() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = synth::ToDeferredClip("SoapScrub", [] {
         synth::Samples s;
         for (int i = 0; i < 4; ++i) {
             synth::Tone squeak;
@@ -47,13 +47,13 @@ eng::ClipPtr SoapScrub() {
             s = synth::Concat({s, rub, synth::Silence(0.04f)});
         }
         synth::Normalize(s, 0.4f);
-        return synth::ToClip("SoapScrub", s);
-    }();
+        return s;
+    });
     return clip;
 }
 
 eng::ClipPtr CurtainRings() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = synth::ToDeferredClip("CurtainRings", [] {
         synth::Samples s;
         for (int i = 0; i < 5; ++i) {
             synth::Tone ring;
@@ -66,24 +66,24 @@ eng::ClipPtr CurtainRings() {
         }
         synth::Normalize(s, 0.5f);
         synth::Declick(s);
-        return synth::ToClip("CurtainRings", s);
-    }();
+        return s;
+    });
     return clip;
 }
 
 eng::ClipPtr CurtainSettle() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = synth::ToDeferredClip("CurtainSettle", [] {
         synth::Samples s = synth::Render(Noise(0.35f, 0.3f, 23));
         synth::LowPass(s, 900.0f);
         synth::Normalize(s, 0.3f);
         synth::Declick(s, 0.01f);
-        return synth::ToClip("CurtainSettle", s);
-    }();
+        return s;
+    });
     return clip;
 }
 
 eng::ClipPtr LampSwitch() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = synth::ToDeferredClip("LampSwitch", [] {
         synth::Tone click;
         click.wave = synth::Wave::Triangle;
         click.frequency = 1800.0f;
@@ -95,8 +95,8 @@ eng::ClipPtr LampSwitch() {
         synth::MixInto(s, synth::Render(Noise(0.02f, 0.2f, 5)));
         synth::Normalize(s, 0.45f);
         synth::Declick(s);
-        return synth::ToClip("LampSwitch", s);
-    }();
+        return s;
+    });
     return clip;
 }
 

@@ -62,6 +62,9 @@ void BuildRoad(eng::Scene& scene) {
 
     eng::GameObject& road = scene.CreateObject("Road");
     road.transform.localPosition = {0.0f, CameraY, kRoadZ};
+    // Turned half round, so that the falling texture offset carries the road down the screen,
+    // past the car driving up (the tile looks the same either way up).
+    road.transform.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     auto& quad = road.AddComponent<eng::QuadRenderer>();
     quad.size = {5.625f, 2 * ViewHalfHeight + 0.2f};
     auto material = eng::Material::Create("Road", eng::Color::White(),

@@ -123,7 +123,7 @@ void BuildField(eng::Scene& scene, Built& built) {
 
     eng::GameObject& segment = scene.CreateObject("TailPrefab", &field);
     segment.transform.localPosition = {0, 0, 0.1f};
-    segment.AddComponent<eng::PictureRenderer>(art::SnakeSegmentPicture(), glm::vec2(0.22f, 0.22f));
+    segment.AddComponent<eng::PictureRenderer>(art::SnakeSegmentPicture(), glm::vec2(0.24f, 0.24f));
     Trigger(segment, {kHeadBox, kHeadBox});
     segment.AddComponent<DestroyZmija>().game = &game;
     segment.AddComponent<DestroyZmijaOwn>();

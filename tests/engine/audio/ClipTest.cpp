@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -74,3 +75,45 @@ TEST(AudioClip, NegativeOffsetIsRefused) {
 }
 
 }  // namespace
+
+TEST(AudioClip, ADeferredClipIsMadeOnceWhenFirstAskedAbout) {
+    int made = 0;
+    const auto maker = [&made] {
+        ++made;
+        return std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f};  // two frames and a half
+    };
+    struct Ask {
+        const char* what;
+        std::function<void(eng::AudioClip&)> ask;
+    };
+    for (const Ask& a : {Ask{"length", [](eng::AudioClip& c) { (void)c.samples(); }},
+                         Ask{"seconds", [](eng::AudioClip& c) { (void)c.length(); }},
+                         Ask{"data", [](eng::AudioClip& c) { (void)c.data(); }},
+                         Ask{"read", [](eng::AudioClip& c) {
+                                 std::vector<float> one(2);
+                                 c.GetData(one, 0);
+                             }}}) {
+        made = 0;
+        auto clip = eng::CreateDeferredClip("later", 2, 8000, maker);
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->made());
+        EXPECT_EQ(clip->name(), "later");
+        EXPECT_EQ(clip->channels(), 2);
+        EXPECT_EQ(clip->frequency(), 8000);
+        EXPECT_EQ(made, 0) << a.what;  // name and shape need no samples
+        a.ask(*clip);
+        EXPECT_EQ(made, 1) << a.what;
+        EXPECT_TRUE(clip->made());
+        // The odd sample is padded to a whole frame of silence.
+        EXPECT_EQ(clip->samples(), 3);
+        EXPECT_EQ(std::vector<float>(clip->data().begin(), clip->data().end()),
+                  (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.0f}));
+        EXPECT_EQ(made, 1) << a.what;
+    }
+    // A maker with nothing to give leaves one silent frame; no maker is refused.
+    auto empty = eng::CreateDeferredClip("empty", 1, 8000, [] { return std::vector<float>{}; });
+    EXPECT_EQ(empty->samples(), 1);
+    EXPECT_EQ(empty->data()[0], 0.0f);
+    EXPECT_EQ(eng::CreateDeferredClip("none", 1, 8000, nullptr), nullptr);
+    EXPECT_EQ(eng::CreateDeferredClip("bad", 0, 8000, maker), nullptr);
+}

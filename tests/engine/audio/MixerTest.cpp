@@ -239,3 +239,37 @@ TEST(AudioMixer, SameStepsGiveTheSameSamples) {
 }
 
 }  // namespace
+
+namespace {
+using namespace audiotest;
+
+// The mixer hears the sources that are active and enabled now, whenever they were added, turned
+// off or removed.
+TEST(AudioMixer, HearsOnlySourcesActiveAndEnabledThisFrame) {
+    AudioWorld w;
+    auto& a = w.Source("a");
+    a.SetClip(ConstantClip(0.1f, kRate));
+    a.loop = true;
+    a.Play();
+    w.Frames(1);
+    EXPECT_TRUE(AllEqual(w.Heard(kFrameSamples), 0.1f, 1e-5f));
+    auto& b = w.Source("b");  // added after the mixer first looked
+    b.SetClip(ConstantClip(0.2f, kRate));
+    b.loop = true;
+    b.Play();
+    w.Frames(1);
+    EXPECT_TRUE(AllEqual(w.Heard(kFrameSamples), 0.3f, 1e-5f));
+    a.SetEnabled(false);
+    w.Frames(1);
+    EXPECT_TRUE(AllEqual(w.Heard(kFrameSamples), 0.2f, 1e-5f));
+    b.gameObject().SetActive(false);
+    w.Frames(1);
+    EXPECT_TRUE(AllEqual(w.Heard(kFrameSamples), 0.0f, 1e-5f));
+    a.SetEnabled(true);
+    a.Play();
+    w.engine.scene().DestroyImmediate(&b.gameObject());
+    w.Frames(1);
+    EXPECT_TRUE(AllEqual(w.Heard(kFrameSamples), 0.1f, 1e-5f));
+}
+
+}  // namespace

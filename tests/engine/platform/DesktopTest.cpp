@@ -2,6 +2,8 @@
 // pointer, keys and focus.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
 
 #include "PlatformTestParts.h"
 #include "engine/host/HostBridge.h"
@@ -224,4 +226,46 @@ TEST_F(Window, PresentShowsFramesAndMeasuresTheirTime) {
     }
     EXPECT_GT(desktop->FrameSeconds(), 0.0);
     EXPECT_LE(desktop->FrameSeconds(), 0.1);
+}
+
+namespace {
+
+// The window surface's pixel at a window pixel, as 0xRRGGBB.
+Uint32 SurfacePixel(SDL_Window* window, int x, int y) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    Uint32 value = 0;
+    std::memcpy(&value,
+                static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                sizeof value);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
+}
+
+Uint32 Rgb(const eng::Color& c) {
+    const auto byte = [](float v) { return static_cast<Uint32>(std::lround(v * 255.0f)); };
+    return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
+}  // namespace
+
+// With no GPU behind it the window shows its frames through its own surface: the picture lands
+// there letterboxed, what moves is shown again where it moved, and a resized window gets it all.
+TEST_F(Window, WithoutAGpuFramesGoStraightIntoTheWindowsSurface) {
+    ASSERT_TRUE(desktop->presentsToWindowSurface());
+    Frame();
+    desktop->Present();
+    EXPECT_EQ(SurfacePixel(Sdl(), 270, 480), Rgb(platformtest::kSquare));
+    EXPECT_EQ(SurfacePixel(Sdl(), 20, 300), Rgb(platformtest::kBackground));
+    s.square->transform().SetPosition({-3.0f, 0.0f, 0.0f});  // 162 pixels to the left
+    Frame();
+    desktop->Present();
+    EXPECT_EQ(SurfacePixel(Sdl(), 270, 480), Rgb(platformtest::kBackground));
+    EXPECT_EQ(SurfacePixel(Sdl(), 108, 480), Rgb(platformtest::kSquare));
+    SDL_SetWindowSize(Sdl(), 1080, 960);
+    Frame();
+    desktop->Present();
+    ASSERT_EQ(desktop->drawableWidth(), 1080);
+    EXPECT_EQ(SurfacePixel(Sdl(), 100, 480), 0u);  // the bar
+    EXPECT_EQ(SurfacePixel(Sdl(), 270 + 108, 480), Rgb(platformtest::kSquare));
 }

@@ -3,13 +3,17 @@
 // mini-game reads (input, 2D physics, animation), and a small player of the colour circle.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "game/minigames/ConsoleTap.h"
 #include "game/minigames/MiniGameScenes.h"
 #include "game/minigames/colourcircle/GameManager.h"
 #include "game/minigames/colourcircle/Picker.h"
 #include "game/minigames/colourcircle/Spin.h"
+#include "game/needs/SleepManager.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace playtime_test {
@@ -36,6 +40,23 @@ class PlaytimeFixture : public home_test::HomeFixture {
         h.Frames(frames);
         input->InjectKey(eng::kBackKey, false);
         h.Frames(1);
+    }
+
+    // From a home with `coins` saved (a later run, the pet rested), through the console's panel
+    // and the named launcher into the game of `scene`, and lets it start. Wrap the call in
+    // ASSERT_NO_FATAL_FAILURE: a failed step ends the helper only.
+    void EnterFromHome(int coins, const std::string& launcher, int scene) {
+        SetLaterRun(0);
+        h.store().SetInt(PrefsKeys::coins, coins);
+        StartHome();
+        Managers::Player()->sleep->value = 60;
+        h.Get<ConsoleTap>("ConsoleTv")->OnPointerDown();
+        ASSERT_TRUE(Shown("MiniGamePanel"));
+        ASSERT_TRUE(Interactable(launcher));
+        h.Get<eng::Button>(launcher)->Click();
+        h.Seconds(0.5);
+        ASSERT_EQ(Scene(), scene);
+        h.Frames(2);
     }
 
     // Loads the colour circle and lets it start.

@@ -3,6 +3,7 @@
 // from nothing.
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Button.h"
 #include "game/core/Preferences.h"
 #include "game/economy/CoinManager.h"
@@ -47,6 +48,15 @@ class SnakeSession : public PlaytimeFixture {
         for (int i = 0; i < 20 && player.alive(); ++i)
             player.WaitForMove();
         ASSERT_FALSE(player.alive());
+    }
+    // The process ends without going home: what was flushed stays, memory is gone; the next
+    // process starts focused.
+    void CloseTheGame() {
+        h.engine().SetFocus(false);
+        Preferences::Save();
+        eng::StaticReset::ResetAll();
+        h.engine().time().timeScale = 1.0;
+        h.engine().SetFocus(true);
     }
     int Balance() { return Managers::Coin()->value; }
 };
@@ -97,6 +107,26 @@ TEST_F(SnakeSession, BackIntoTheSnakeWithinTheHomesFirstSecondStartsFromNothing)
     HoldBack(1);
     h.Frames(1);
     EXPECT_EQ(Balance(), 13);
+}
+
+TEST_F(SnakeSession, ASnakeClosedDuringPlayAndOpenedAgainPaysTheWholeVisitOnce) {
+    GoToSnake(30);
+    Eat(2);
+    CloseTheGame();
+    // The next run opens the snake directly: the visit's coins carry on from the saved count.
+    h.engine().LoadSceneNow(MiniGameScenes::Snake);
+    h.Frames(2);
+    EXPECT_EQ(snake::GameManagers::CoinsNumber, 2);
+    Eat(1);
+    CloseTheGame();
+    StartHome();
+    EXPECT_EQ(Balance(), 33);
+    h.Seconds(1.2);
+    CloseTheGame();
+    StartHome();
+    EXPECT_EQ(Balance(), 33);
+    EXPECT_EQ(h.store().GetInt(PrefsKeys::MoneyUnpaid, -1), 0);
+    EXPECT_EQ(h.store().GetInt(PrefsKeys::CircleCoins, -1), 0);
 }
 
 }  // namespace

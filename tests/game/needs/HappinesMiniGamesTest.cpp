@@ -28,14 +28,15 @@ TEST(HappinesMiniGames, NinetySecondsOfPlayAddTwentyTwoToTheSavedHappiness) {
     EXPECT_EQ(h.store().flushCount(), flushes + 1);
 }
 
-TEST(HappinesMiniGames, TheSavedHappinessStopsAtTheTopOfItsMeter) {
+TEST(HappinesMiniGames, ALateGameFillsTheSavedHappinessTo100AndNoFurther) {
     eng::testing::Harness h;
-    h.store().SetFloat("playValue", 90.0f);
-    h.Seconds(800.0);  // well into the run: a bonus of 200
+    h.store().SetFloat("playValue", 70.0f);
+    // An hour into the session: the bonus alone is 900 points.
+    h.Seconds(3600.0);
     eng::GameObject& o = h.scene().CreateObject("Bonus");
     o.AddComponent<HappinesMiniGames>();
     h.Frames(1);
-    EXPECT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 200.0f);
+    ASSERT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 900.0f);
     h.scene().Destroy(&o);
     h.Frames(1);
     EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);

@@ -5,11 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinManager.h"
-#include "game/minigames/ConsoleTap.h"
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/Moneyyy.h"
 #include "game/needs/PlayerManager.h"
-#include "game/needs/SleepManager.h"
 #include "tests/game/minigames/tapjump/TapJumpPlayer.h"
 
 namespace tapjump_test {
@@ -20,23 +18,13 @@ using tapjump::UIController;
 class TapJumpSession : public TapJumpFixture {
   protected:
     void GoToTapJump(int coins) {
-        SetLaterRun(0);
-        h.store().SetInt(PrefsKeys::coins, coins);
-        StartHome();
-        Managers::Player()->sleep->value = 60;
-        h.Get<ConsoleTap>("ConsoleTv")->OnPointerDown();
-        ASSERT_TRUE(Shown("MiniGamePanel"));
-        ASSERT_TRUE(Interactable("JumpLauncher"));
-        h.Get<eng::Button>("JumpLauncher")->Click();
-        h.Seconds(0.5);
-        ASSERT_EQ(Scene(), MiniGameScenes::TapAndJump);
-        h.Frames(2);
+        ASSERT_NO_FATAL_FAILURE(EnterFromHome(coins, "JumpLauncher", MiniGameScenes::TapAndJump));
     }
     int Balance() { return Managers::Coin()->value; }
 };
 
 TEST_F(TapJumpSession, TwoGamesOfAVisitPayTheirPointsOnceAtHome) {
-    GoToTapJump(40);
+    ASSERT_NO_FATAL_FAILURE(GoToTapJump(40));
     Click("PlayButton");
     JumpPlayer player(*this);
     ASSERT_TRUE(player.PlayTo(4));
@@ -79,7 +67,7 @@ TEST_F(TapJumpSession, TwoGamesOfAVisitPayTheirPointsOnceAtHome) {
 }
 
 TEST_F(TapJumpSession, AGameLaunchedWithinTheHomesFirstSecondStartsFromNothing) {
-    GoToTapJump(10);
+    ASSERT_NO_FATAL_FAILURE(GoToTapJump(10));
     Click("PlayButton");
     JumpPlayer player(*this);
     ASSERT_TRUE(player.PlayTo(3));

@@ -1,0 +1,16 @@
+#pragma once
+// One piece of a frame's draw list: what draws it (the component, as a key that stays the same
+// from frame to frame) and how to draw it. The frame renderer runs the steps in order, once to
+// measure them (DrawMeasure.h) and again, where something changed, to paint.
+#include <functional>
+
+#include "engine/platform/DrawTarget.h"
+
+namespace eng::platform {
+
+struct DrawStep {
+    const void* key = nullptr;
+    std::function<void(DrawTarget&)> draw;
+};
+
+}  // namespace eng::platform
