@@ -1,5 +1,6 @@
 #include "game/needs/HappinesMiniGames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/StaticReset.h"
@@ -34,7 +35,9 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    ValueGlobal += ValueAdd;
+    // The bonus counts from the start of the application, so a game entered after a long
+    // session would save happiness far above the meter's 100: the saved value stays in range.
+    ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();
 }

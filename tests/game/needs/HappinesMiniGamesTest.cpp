@@ -66,4 +66,17 @@ TEST(HappinesMiniGames, ASecondSceneStartsFromTheSavedTotal) {
     EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 17.0f);
 }
 
+TEST(HappinesMiniGames, ABonusAfterALongSessionFillsTheSavedHappinessToAHundredAtMost) {
+    eng::testing::Harness h;
+    h.store().SetFloat("playValue", 60.0f);
+    h.Seconds(1000.0);  // the bonus counts the whole session: 250 points
+    eng::GameObject& o = h.scene().CreateObject("Bonus");
+    o.AddComponent<HappinesMiniGames>();
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 250.0f);
+    h.scene().Destroy(&o);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);
+}
+
 }  // namespace
