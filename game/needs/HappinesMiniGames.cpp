@@ -35,8 +35,8 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    // The bonus counts from the start of the application, so a game entered after a long
-    // session would save happiness far above the meter's 100: the saved value stays in range.
+    // The bonus grows with the whole run's clock: a mini-game opened late in a long run would
+    // otherwise save a happiness far above the meter's 100.
     ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();
