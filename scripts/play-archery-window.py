@@ -78,21 +78,37 @@ def shoot(view):
     return True
 
 
-def main():
-    os.makedirs(work, exist_ok=True)
+def start_game(work, attempt):
+    """Starts the game and waits for its window; returns (process, window id or "")."""
     dump = os.path.join(work, "state.json")
-    err = open(os.path.join(work, "err"), "w")
+    err = open(os.path.join(work, f"err{attempt}"), "w")
     game = subprocess.Popen([pet, "--scene", "6", "--data-dir", os.path.join(work, "data"),
                              "--host", "none", "--dump-state", dump], stderr=err)
-    win = ""
     for _ in range(400):  # a loaded machine may take a while to open the first window
         win = xdotool("search", "--name", "^Pet$").split("\n")[0]
         if win:
+            return game, win
+        if game.poll() is not None:
             break
         time.sleep(0.05)
+    state = "still running" if game.poll() is None else f"ended with {game.returncode}"
+    game.kill()
+    game.wait()
+    err.close()
+    print(f"no window appeared (the game {state}); its last lines:")
+    print("".join(open(os.path.join(work, f"err{attempt}")).readlines()[-8:]))
+    return game, ""
+
+
+def main():
+    os.makedirs(work, exist_ok=True)
+    dump = os.path.join(work, "state.json")
+    # Once in a while the first window of a busy machine never shows: one more try.
+    for attempt in range(2):
+        game, win = start_game(work, attempt)
+        if win:
+            break
     if not win:
-        print("no window appeared")
-        game.kill()
         return 1
     time.sleep(1.5)  # the window turns to landscape; the first frames draw every picture once
     xdotool("windowmove", win, 0, 0)
