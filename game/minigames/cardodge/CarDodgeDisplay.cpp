@@ -2,12 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/art/IconArt.h"
 #include "game/art/Palette.h"
 #include "game/minigames/cardodge/CarControl.h"
 #include "game/minigames/cardodge/CarDodgeScene.h"
+#include "game/minigames/cardodge/destroyz.h"
 #include "game/minigames/kit/MiniGameKit.h"
 
 namespace cardodge {
@@ -59,6 +61,14 @@ void BuildCarDodgeDisplay(eng::Scene& scene, CarControl& game, eng::GameObject& 
     minigame::PictureButton(scene, "RightButton", &canvas, art::IconPicturePtr("arrow-right"),
                             {1, 0}, {-86, 80}, {136, 136})
         .onClick.AddOperation(&manager, "Desno");
+
+    // A word at the start of each game, gone with the first car.
+    eng::GameObject& hint = minigame::Card(scene, "Hint", &canvas, {400, 96}, true);
+    hint.GetComponent<eng::UiRect>()->SetAnchoredPosition({0, 150});
+    Label(scene, "HintText", &hint, "Dodge the cars!", 40, {0.5f, 0.5f}, {0, 0}, {360, 70},
+          pal::Ink);
+    hint.GetComponent<eng::Image>()->raycastTarget = false;
+    hint.AddComponent<destroyz>();
 
     BuildGameOverPanel(scene, canvas, game, manager);
 }
