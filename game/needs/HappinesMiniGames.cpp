@@ -1,5 +1,6 @@
 #include "game/needs/HappinesMiniGames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/StaticReset.h"
@@ -34,7 +35,9 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    ValueGlobal += ValueAdd;
+    // The happiness meter runs from 0 to 100: a late visit (the bonus grows with the time since
+    // the application started) must not save more than a full meter.
+    ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();
 }

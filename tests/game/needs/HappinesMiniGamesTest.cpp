@@ -66,4 +66,17 @@ TEST(HappinesMiniGames, ASecondSceneStartsFromTheSavedTotal) {
     EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 17.0f);
 }
 
+TEST(HappinesMiniGames, ALateVisitFillsTheMeterButNeverBeyondIt) {
+    eng::testing::Harness h;
+    h.store().SetFloat("playValue", 70.0f);
+    h.Seconds(1000.0);  // a mini-game entered long after the start: a bonus of 250
+    eng::GameObject& o = h.scene().CreateObject("Bonus");
+    o.AddComponent<HappinesMiniGames>();
+    h.Frames(1);
+    ASSERT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 250.0f);
+    h.scene().Destroy(&o);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);
+}
+
 }  // namespace
