@@ -5,12 +5,13 @@ Under an X display: starts the game on scene 7 and watches the row of the window
 hoops pass over the launcher. Seeing a hoop there tells when it will be right above the
 launcher; the next hoop follows a quarter turn (0.6 s) later, and a ball takes about half a
 second to climb to it, so the player clicks just after a hoop has passed. A lost game is played
-again (a busy machine may draw too few frames to time a shot); it stops after the wanted score
+again (a busy machine may draw too few frames to time a shot), up to eight games; it stops after the wanted score
 in one game, closes the window and checks in the state dump that the game counted it.
 
 Usage: play-shooter-window.py path/to/pet work-dir [points]
 """
 import json
+import math
 import os
 import subprocess
 import sys
@@ -26,6 +27,9 @@ CENTRE_X = 270          # the launcher's column
 HOOP_SPEED = 465.0      # pixels a second a hoop at the bottom moves rightwards (150°/s)
 QUARTER = 0.6           # seconds between two hoops at the bottom
 FLIGHT = 0.49           # seconds a ball takes to reach a hoop at the bottom
+# What is seen was drawn a moment ago, and a click counts at the next frame: the player clicks
+# that much sooner.
+LAG = float(os.environ.get("PET_SHOOTER_LAG", "0.06"))
 NAVY = (52, 80, 122)    # a hoop's opening
 SHOOT_AT = (270, 760)   # the play area, under the wheel
 AGAIN_BUTTON = (160, 600)
@@ -82,7 +86,7 @@ def main():
     game = subprocess.Popen([pet, "--scene", "7", "--data-dir", os.path.join(work, "data"),
                              "--host", "none", "--dump-state", dump], stderr=err)
     win = ""
-    for _ in range(200):
+    for _ in range(600):  # a busy machine may take a while to open it
         win = xdotool("search", "--name", "^Pet$").split("\n")[0]
         if win:
             break
@@ -99,26 +103,38 @@ def main():
     while points < wanted and time.time() < deadline:
         if near(grab_spot(win, CARD_SPOT), CARD, 12):
             best = max(best, points)
-            if games == 6:
+            if games == 8:
                 break
             games, points, next_shot = games + 1, 0, None
             xdotool("mousemove", "--window", win, *map(str, AGAIN_BUTTON), "click", "1")
             time.sleep(1.0)
             continue
         if next_shot is None:
-            seen = time.time()
-            x = hoop_x(grab_row(win))
-            seen = (seen + time.time()) / 2.0
-            if x is None:
+            # A few looks, each giving the moment some hoop was (or will be) right above the
+            # launcher; they agree but for each look's own lag, so their mean is steadier.
+            phases = []
+            for _ in range(6):
+                started = time.time()
+                x = hoop_x(grab_row(win))
+                seen = (started + time.time()) / 2.0
+                if x is not None:
+                    phases.append((seen + (CENTRE_X - x) / HOOP_SPEED) % QUARTER)
+                if len(phases) == 3:
+                    break
+            if not phases:
                 continue
-            centred = seen + (CENTRE_X - x) / HOOP_SPEED
-            shot = centred + QUARTER - FLIGHT
-            while shot < time.time():
+            # A circular mean, as the moments wrap every quarter turn.
+            angles = [2 * math.pi * p / QUARTER for p in phases]
+            mean = math.atan2(sum(math.sin(a) for a in angles), sum(math.cos(a) for a in angles))
+            centred = (mean / (2 * math.pi)) * QUARTER
+            now = time.time()
+            shot = now - (now % QUARTER) + centred - FLIGHT - LAG
+            while shot < now + 0.02:
                 shot += QUARTER
             next_shot = shot
             if os.environ.get("PET_SHOOTER_TRACE"):
-                print(f"hoop at x {x:.0f}, {time.time() - seen:.3f} s after the look; "
-                      f"shot in {shot - time.time():.3f} s", flush=True)
+                print(f"{len(phases)} looks {[round(p, 3) for p in phases]}, shot in "
+                      f"{shot - now:.3f} s", flush=True)
             continue
         wait = next_shot - time.time()
         if wait > 0:

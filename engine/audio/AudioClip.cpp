@@ -1,10 +1,69 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+
+// The deferred clips not made yet, and the worker that makes them.
+class DeferredClipWorker {
+  public:
+    ~DeferredClipWorker() { Stop(); }
+    void Add(const ClipPtr& clip) {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(clip);
+        wake_.notify_one();
+    }
+    void Start() {
+        std::lock_guard lock(mutex_);
+        if (worker_.joinable()) return;
+        stop_ = false;
+        worker_ = std::thread([this] { Run(); });
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!worker_.joinable()) return;
+            stop_ = true;
+            wake_.notify_one();
+        }
+        worker_.join();
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            if (pending_.empty()) {
+                wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+                continue;
+            }
+            std::weak_ptr<AudioClip> next = pending_.front();
+            pending_.pop_front();
+            lock.unlock();
+            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<AudioClip>> pending_;
+    std::thread worker_;
+    bool stop_ = false;
+};
+
+DeferredClipWorker& DeferredClips() {
+    static DeferredClipWorker worker;
+    return worker;
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, std::int64_t lengthSamples, int channels, int frequency)
     : name_(std::move(name)),
@@ -18,17 +77,27 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker)
       frames_(1),
       channels_(std::max(1, channels)),
       frequency_(std::max(1, frequency)),
-      maker_(std::move(maker)) {}
+      maker_(std::move(maker)),
+      ready_(false) {}
+
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_),
+      frames_(other.samples()),
+      channels_(other.channels_),
+      frequency_(other.frequency_),
+      data_(other.data_) {}
 
 void AudioClip::Make() const {
-    // Taken out first: whatever the maker asks of this clip sees it made.
-    Maker maker = std::move(maker_);
-    maker_ = nullptr;
-    data_ = maker();
-    const auto channels = static_cast<std::size_t>(channels_);
-    data_.resize(std::max<std::size_t>(1, (data_.size() + channels - 1) / channels) * channels,
-                 0.0f);
-    frames_ = static_cast<std::int64_t>(data_.size() / channels);
+    std::call_once(once_, [this] {
+        std::vector<float> made = maker_();
+        const auto channels = static_cast<std::size_t>(channels_);
+        made.resize(std::max<std::size_t>(1, (made.size() + channels - 1) / channels) * channels,
+                    0.0f);
+        data_ = std::move(made);
+        frames_ = static_cast<std::int64_t>(data_.size() / channels);
+        maker_ = nullptr;
+        ready_.store(true, std::memory_order_release);
+    });
 }
 
 bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const {
@@ -81,7 +150,17 @@ ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
                  ", frequency " + std::to_string(frequency) + (maker ? "" : ", no maker"));
         return nullptr;
     }
-    return std::make_shared<AudioClip>(name, channels, frequency, std::move(maker));
+    auto clip = std::make_shared<AudioClip>(name, channels, frequency, std::move(maker));
+    DeferredClips().Add(clip);
+    return clip;
+}
+
+void MakeDeferredClipsInBackground() {
+    DeferredClips().Start();
+}
+
+void StopMakingDeferredClips() {
+    DeferredClips().Stop();
 }
 
 }  // namespace eng

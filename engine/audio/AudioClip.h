@@ -5,10 +5,14 @@
 //
 // A clip can also be made later than it is created (CreateDeferredClip): its samples come from a
 // maker that runs the first time anything asks about the clip's length or data, so a game that
-// synthesises its sounds pays for each one when it is first played, not at start.
+// synthesises its sounds pays for each one when it is first played, not at start. Once the game
+// runs, MakeDeferredClipsInBackground makes the rest on a worker thread, so that memory settles
+// early and a first play does not wait (a clip asked for while the worker makes it waits for it).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +26,9 @@ class AudioClip {
     // Interleaved samples made on first use; none at all gives one silent frame.
     using Maker = std::function<std::vector<float>()>;
     AudioClip(std::string name, int channels, int frequency, Maker maker);
+    // A copy holds the samples (made first if they were deferred).
+    AudioClip(const AudioClip& other);
+    AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -35,7 +42,7 @@ class AudioClip {
     // Length in seconds.
     double length() const { return static_cast<double>(samples()) / frequency_; }
     // The samples are there (made, or never deferred).
-    bool made() const { return !maker_; }
+    bool made() const { return ready_.load(std::memory_order_acquire); }
 
     // Copies data.size() interleaved values starting at frame `offsetSamples`. Reading runs on
     // from the clip's start when it passes the end, as in a looping buffer. False (and nothing
@@ -57,7 +64,7 @@ class AudioClip {
 
   private:
     void Ready() const {
-        if (maker_) Make();
+        if (!ready_.load(std::memory_order_acquire)) Make();
     }
     void Make() const;
 
@@ -67,6 +74,8 @@ class AudioClip {
     int frequency_;
     mutable std::vector<float> data_;
     mutable Maker maker_;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> ready_{true};
 };
 
 using ClipPtr = std::shared_ptr<AudioClip>;
@@ -78,5 +87,11 @@ ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int chan
 // (and logged) for a channel count or rate that is not positive or a missing maker.
 ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
                            AudioClip::Maker maker);
+
+// Makes every deferred clip not made yet, one after the other, on a worker thread (started once;
+// clips deferred later are picked up while it runs). Stop waits for the clip being made and ends
+// the worker; the mixer starts it after its first frame and stops it when it goes.
+void MakeDeferredClipsInBackground();
+void StopMakingDeferredClips();
 
 }  // namespace eng

@@ -127,8 +127,17 @@ void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
     }
 }
 
+AudioMixer::~AudioMixer() {
+    if (makingClips_) StopMakingDeferredClips();
+}
+
 void AudioMixer::LateFrame(Engine& engine) {
     Mix(engine.scene(), pacer_.Advance(engine.time().unscaledDeltaTime));
+    // The first frame is out: the sounds not needed yet are made meanwhile, off this thread.
+    if (!makingClips_) {
+        makingClips_ = true;
+        MakeDeferredClipsInBackground();
+    }
 }
 
 }  // namespace eng

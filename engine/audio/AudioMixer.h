@@ -48,6 +48,8 @@ class AudioMixer : public Subsystem {
 
     AudioMixer();
     explicit AudioMixer(Settings settings);
+    // Stops the worker that makes deferred clips (started after the first frame).
+    ~AudioMixer() override;
 
     int sampleRate() const { return pacer_.rate(); }
     int channels() const { return 2; }
@@ -88,6 +90,7 @@ class AudioMixer : public Subsystem {
     void LateFrame(Engine& engine) override;
 
   private:
+    bool makingClips_ = false;
     struct Parameter {
         float value;
         float initial;

@@ -48,6 +48,7 @@ void Scene::OnComponentAttached(Behaviour* b) {
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     registries_.Attached(b);
+    startsDue_ = true;
     GameObject& o = b->gameObject();
     // Only the new component: when it is added from a sibling's Awake, that sibling's OnEnable
     // must still come after its own Awake has returned.
@@ -79,6 +80,7 @@ void Scene::WakeComponent(Behaviour& c) {
 }
 
 void Scene::NotifyActivated(GameObject& object) {
+    startsDue_ = true;
     if (buildDepth_ > 0) {
         if (!object.awaitingWake_) {
             object.awaitingWake_ = true;
@@ -90,6 +92,8 @@ void Scene::NotifyActivated(GameObject& object) {
 }
 
 void Scene::RunPendingStarts() {
+    if (!startsDue_) return;  // nothing has become active or enabled since the last pass
+    startsDue_ = false;
     // A Start may add components: they are appended and started in this same pass.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour* b = unstarted_[i];

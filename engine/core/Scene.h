@@ -100,8 +100,11 @@ class Scene {
     void OnComponentAttached(Behaviour* b);
     void WakeObject(GameObject& object);
     void WakeComponent(Behaviour& component);
-    // Start() of every component that is active and enabled and not started yet.
+    // Start() of every component that is active and enabled and not started yet. The list of
+    // components not started yet is only walked again after something could have made one of
+    // them eligible (a component attached or enabled, an object activated): MarkStartsDue.
     void RunPendingStarts();
+    void MarkStartsDue() { startsDue_ = true; }
     void NotifyActivated(GameObject& object);
     void NotifyDeactivated(GameObject& object);
 
@@ -124,6 +127,7 @@ class Scene {
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<ObjectRef> kept_;
     int buildDepth_ = 0;
+    bool startsDue_ = true;
     std::vector<GameObject*> builtObjects_;
 };
 

@@ -28,7 +28,14 @@ void FrameRenderer::TrackChanges(bool on) {
 void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    bool whole = !tracking_ || lastPieces_.empty();
+    // A scene where nearly everything changes every frame (a mini-game in full motion) gains
+    // nothing from measuring: after a run of such frames it is drawn whole for a while.
+    const bool measuring = tracking_ && resting_ == 0;
+    if (resting_ > 0) {
+        --resting_;
+        lastPieces_.clear();
+    }
+    bool whole = !measuring || lastPieces_.empty();
     if (!surface_ || cairo_image_surface_get_width(surface_.get()) != width ||
         cairo_image_surface_get_height(surface_.get()) != height) {
         surface_ = MakeSurface(width, height);
@@ -60,7 +67,7 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     steps_.clear();
     CollectWorld(target, scene, steps_);
     CollectInterface(target, scene, steps_);
-    if (tracking_) {
+    if (measuring) {
         DrawMeasure measure;
         DrawMeasure::Attach(cr.get(), &measure);
         pieces_.resize(steps_.size());
@@ -78,10 +85,16 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     const PixelRect all{0, 0, width, height};
     changed_.clear();
     if (!whole) {
-        if (auto rects = ChangedRects(lastPieces_, pieces_, box_.viewport))
+        auto rects = ChangedRects(lastPieces_, pieces_, box_.viewport);
+        if (rects && !(rects->size() == 1 && rects->front() == box_.viewport))
             changed_ = std::move(*rects);
         else
             whole = true;
+        busy_ = whole ? busy_ + 1 : 0;
+        if (busy_ >= kBusyFrames) {
+            busy_ = 0;
+            resting_ = kRestFrames;
+        }
     }
     if (whole) {
         DrawSteps(target, nullptr, host, overlay);
@@ -90,7 +103,7 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         for (const PixelRect& r : changed_)
             DrawSteps(target, &r, host, false);
     }
-    if (tracking_) std::swap(lastPieces_, pieces_);
+    if (measuring) std::swap(lastPieces_, pieces_);
     steps_.clear();
 
     cr.reset();

@@ -65,6 +65,10 @@ class FrameRenderer {
     SurfacePtr scratch_;  // where changed areas are drawn before they are copied in
     Letterbox box_;
     bool tracking_ = false;
+    static constexpr int kBusyFrames = 10;  // frames changed nearly whole in a row...
+    static constexpr int kRestFrames = 60;  // ...then this many drawn whole without measuring
+    int busy_ = 0;
+    int resting_ = 0;
     bool overlayShown_ = false;
     std::vector<DrawStep> steps_;
     std::vector<DrawnPiece> pieces_, lastPieces_;

@@ -48,6 +48,8 @@ inline constexpr const char* time = "time";
 inline constexpr const char* HighScore = "HighScore";  // the clock game's default key name
 inline constexpr const char* BestScore = "BestScore";
 inline constexpr const char* GameMode = "GameMode";
+// Maze balls' record: the most whole seconds one game lasted.
+inline constexpr const char* MazeBallsBest = "MazeBallsBest";
 // The snake's best score (foods eaten in one game).
 inline constexpr const char* SnakeBest = "SnakeBest";
 

@@ -35,8 +35,8 @@ void HappinesMiniGames::Update() {
 }
 
 void HappinesMiniGames::OnDisable() {
-    // The happiness meter runs from 0 to 100: a late visit (the bonus grows with the time since
-    // the application started) must not save more than a full meter.
+    // The bonus grows with the whole run's clock: a mini-game opened late in a long run would
+    // otherwise save a happiness far above the meter's 100.
     ValueGlobal = std::clamp(ValueGlobal + ValueAdd, 0.0f, 100.0f);
     Preferences::SetFloat(PrefsKeys::playValue, ValueGlobal);
     Preferences::Save();

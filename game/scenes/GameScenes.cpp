@@ -6,6 +6,7 @@
 #include "game/minigames/circleshooter/CircleShooterScene.h"
 #include "game/minigames/clocklevels/ClockLevelsScene.h"
 #include "game/minigames/colourcircle/ColourCircleScene.h"
+#include "game/minigames/mazeballs/MazeBallsScene.h"
 #include "game/minigames/snake/SnakeScene.h"
 #include "game/minigames/tapjump/TapJumpScene.h"
 #include "game/scenes/GalleryScene.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register(SceneNumbers::Gallery, &BuildGalleryScene);
     // The mini-games, each by its own registration (scene, coin relay, state dump).
     colourcircle::RegisterColourCircle(scenes);
+    mazeballs::RegisterMazeBalls(scenes);
     archery::RegisterArchery(scenes);
     tapjump::RegisterTapJump(scenes);
     circleshooter::RegisterCircleShooter(scenes);

@@ -132,6 +132,7 @@ eng::GameObject& BuildArrowTemplate(eng::Scene& scene) {
     body.center = {-0.15f, 0.0f, 0.0f};
     auto& flight = arrow.AddComponent<rotateArrow>();
     flight.targetHit = art::ArcherySound("targetHit");
+    flight.coinSound = art::MiniGameSound("coin");
     flight.missSound = art::MiniGameSound("miss");
     arrow.SetActive(false);
     return arrow;
@@ -165,7 +166,7 @@ bowAndArrow& BuildBow(eng::Scene& scene) {
     game.arrowSwoosh = art::ArcherySound("arrowSwoosh");
     game.gameWon = art::MiniGameSound("win");
     game.gameLost = art::MiniGameSound("lose");
-    game.bonusSound = art::MiniGameSound("coin");
+    game.bonusSound = art::MiniGameSound("hit");
     return game;
 }
 
@@ -221,7 +222,7 @@ void BuildScreens(eng::Scene& scene, bowAndArrow& game) {
 
     // How to play.
     eng::GameObject& help = Screen(scene, "instructionsCanvas", 20);
-    eng::GameObject& helpCard = minigame::Card(scene, "InstructionsCard", &help, {600, 440}, true);
+    eng::GameObject& helpCard = minigame::Card(scene, "InstructionsCard", &help, {720, 440}, true);
     Line(scene, "InstructionsTitle", &helpCard, "How to play", 48, -54, 500);
     const char* lines[] = {
         "Press anywhere and drag away from the target:", "the bow turns, the string pulls back.",
@@ -230,7 +231,9 @@ void BuildScreens(eng::Scene& scene, bowAndArrow& game) {
         "Every hit earns a coin. You have 20 arrows."};
     float y = -118;
     for (const char* text : lines) {
-        Line(scene, "InstructionsLine", &helpCard, text, 24, y, 560).color = pal::InkSoft;
+        eng::Text& line = Line(scene, "InstructionsLine", &helpCard, text, 23, y, 680);
+        line.color = pal::InkSoft;
+        line.bestFit = false;  // every line at one size
         y += -40;
     }
     TextButton(scene, "InstructionsBack", &helpCard, "Back", {0.5f, 0}, {0, 56}, {220, 70},

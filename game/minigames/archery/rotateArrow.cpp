@@ -70,6 +70,7 @@ void rotateArrow::HitTarget(const eng::Collision& collision) {
     Preferences::SetInt(PrefsKeys::CircleCoins, CoinsNumber);
     Preferences::Save();
     PlayClip(targetHit);
+    PlayClip(coinSound);
 
     if (eng::Rigidbody* body = gameObject().GetComponent<eng::Rigidbody>()) {
         body->Stop();

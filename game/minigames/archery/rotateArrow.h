@@ -42,6 +42,7 @@ class rotateArrow : public eng::Component<rotateArrow> {
     eng::ObjectRef risingText;       // the floating-text template
     eng::ObjectRef bow;
     eng::ClipPtr targetHit;
+    eng::ClipPtr coinSound;  // the coin of a hit
     eng::ClipPtr missSound;  // caught by the ground
     float alpha = 1.0f;
     float life_loss = 0.5f;  // alpha lost per second once stuck

@@ -207,22 +207,22 @@ TEST_F(Hub, TheStoreLaunchersOpenThePromotionPanel) {
 
 TEST_F(Hub, ThePlainListLoadsAtOnceWithoutSaving) {
     StartAwakeHome();
-    minigameList* games = &h.scene().CreateObject("GameList").AddComponent<minigameList>();
+    // A list in whatever scene is loaded (a load removes the last one with its scene).
+    auto list = [this]() -> minigameList& {
+        return h.scene().CreateObject("GameList").AddComponent<minigameList>();
+    };
+    minigameList& games = list();
     h.Frames(1);
-    games->OpenTapAndJump();
-    h.Frames(1);
-    if (h.engine().scenes().Has(MiniGameScenes::TapAndJump)) {
-        EXPECT_EQ(Scene(), MiniGameScenes::TapAndJump);  // at once
-        StartAwakeHome();
-        games = &h.scene().CreateObject("GameList").AddComponent<minigameList>();
-        h.Frames(1);
-    } else {
-        EXPECT_EQ(Scene(), 1);  // not built: nothing
-    }
-    games->OpenCircleGame();
+    games.OpenCircleGame();
     h.Frames(1);
     EXPECT_EQ(Scene(), MiniGameScenes::ColourCircle);
-    h.scene().CreateObject("GameList").AddComponent<minigameList>().CloseGameList();
+    // Tap and jump at once once it is built; before that, nothing.
+    list().OpenTapAndJump();
+    h.Frames(1);
+    EXPECT_EQ(Scene(), h.engine().scenes().Has(MiniGameScenes::TapAndJump)
+                           ? MiniGameScenes::TapAndJump
+                           : MiniGameScenes::ColourCircle);
+    list().CloseGameList();
     h.Frames(1);
     EXPECT_EQ(Scene(), h.engine().scenes().Has(0) ? 0 : 1);
 }

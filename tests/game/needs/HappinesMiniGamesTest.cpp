@@ -28,6 +28,20 @@ TEST(HappinesMiniGames, NinetySecondsOfPlayAddTwentyTwoToTheSavedHappiness) {
     EXPECT_EQ(h.store().flushCount(), flushes + 1);
 }
 
+TEST(HappinesMiniGames, ALateGameFillsTheSavedHappinessTo100AndNoFurther) {
+    eng::testing::Harness h;
+    h.store().SetFloat("playValue", 70.0f);
+    // An hour into the session: the bonus alone is 900 points.
+    h.Seconds(3600.0);
+    eng::GameObject& o = h.scene().CreateObject("Bonus");
+    o.AddComponent<HappinesMiniGames>();
+    h.Frames(1);
+    ASSERT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 900.0f);
+    h.scene().Destroy(&o);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);
+}
+
 struct RoundCase {
     float sceneValue;
     float rounded;
@@ -64,19 +78,6 @@ TEST(HappinesMiniGames, ASecondSceneStartsFromTheSavedTotal) {
     h.scene().Destroy(&second);
     h.Frames(1);
     EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 17.0f);
-}
-
-TEST(HappinesMiniGames, ALateVisitFillsTheMeterButNeverBeyondIt) {
-    eng::testing::Harness h;
-    h.store().SetFloat("playValue", 70.0f);
-    h.Seconds(1000.0);  // a mini-game entered long after the start: a bonus of 250
-    eng::GameObject& o = h.scene().CreateObject("Bonus");
-    o.AddComponent<HappinesMiniGames>();
-    h.Frames(1);
-    ASSERT_FLOAT_EQ(HappinesMiniGames::ValueAdd, 250.0f);
-    h.scene().Destroy(&o);
-    h.Frames(1);
-    EXPECT_FLOAT_EQ(h.store().GetFloat("playValue"), 100.0f);
 }
 
 }  // namespace
