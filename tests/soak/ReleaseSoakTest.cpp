@@ -1,6 +1,6 @@
 // Two game hours of a restless player on the release build (the one players run, fast enough
 // for so long a session): the meters the game saves stay within 0 to 100 all along, and its
-// memory, read while it runs, does not grow past a bound once the home scene has settled.
+// memory, read while it runs, is in the second hour no more than a bound above the first's.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -113,9 +113,12 @@ TEST(ReleaseSoak, TwoGameHoursKeepTheSavedMetersInRangeAndTheMemoryBounded) {
     ASSERT_GE(resident.size(), 20u) << "too few memory readings";
     EXPECT_GT(meterReads, 0);
 
-    // Settled: a tenth of the way in; from there on no reading may exceed it by the bound.
-    const long settled = resident[resident.size() / 10];
-    const long peak = *std::max_element(resident.begin() + resident.size() / 10, resident.end());
+    // Settled: the most the first hour held. The restless player reaches the mini-games too,
+    // and each scene's pictures and sounds are made on its first visit, so a single reading early
+    // on is no base. A leak shows as the second hour holding more than the first did.
+    const auto half = resident.begin() + static_cast<long>(resident.size() / 2);
+    const long settled = *std::max_element(resident.begin(), half);
+    const long peak = *std::max_element(half, resident.end());
     std::cout << "memory: " << resident.size() << " readings, settled at " << settled
               << " kB, peak " << peak << " kB, last " << resident.back() << " kB\n";
     EXPECT_LE(peak - settled, kGrowthKb)
