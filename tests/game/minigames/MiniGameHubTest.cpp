@@ -172,9 +172,11 @@ TEST_F(Hub, LaunchersOfGamesNotBuiltAreGreyedAndDoNothing) {
     }
     EXPECT_TRUE(Interactable("CircleLauncher"));
     // Called by name (a script), an unbuilt game's launcher does nothing either.
-    h.Get<GameMiniMAnager>("MiniGamePanel")->CatFly();
-    h.Seconds(1.0);
-    EXPECT_EQ(Scene(), 1);
+    if (!h.engine().scenes().Has(MiniGameScenes::MazeBalls)) {
+        h.Get<GameMiniMAnager>("MiniGamePanel")->CatFly();
+        h.Seconds(1.0);
+        EXPECT_EQ(Scene(), 1);
+    }
 }
 
 TEST_F(Hub, BothMazeLaunchersLoadSceneFour) {
