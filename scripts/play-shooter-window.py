@@ -92,8 +92,9 @@ def main():
             break
         time.sleep(0.05)
     if not win:
-        print("no window appeared")
         game.kill()
+        err.close()
+        print("no window appeared; the game said:\n" + open(os.path.join(work, "err")).read()[-2000:])
         return 1
     time.sleep(1.0)  # the first frames draw every picture once
 
