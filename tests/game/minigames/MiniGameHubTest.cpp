@@ -175,9 +175,7 @@ TEST_F(Hub, LaunchersOfGamesNotBuiltAreGreyedAndDoNothing) {
     if (!h.engine().scenes().Has(MiniGameScenes::MazeBalls))
         h.Get<GameMiniMAnager>("MiniGamePanel")->CatFly();
     h.Seconds(1.0);
-    // (Once the maze game is built, its launcher opens it.)
-    EXPECT_EQ(Scene(),
-              h.engine().scenes().Has(MiniGameScenes::MazeBalls) ? MiniGameScenes::MazeBalls : 1);
+    EXPECT_EQ(Scene(), 1);
 }
 
 TEST_F(Hub, BothMazeLaunchersLoadSceneFour) {
