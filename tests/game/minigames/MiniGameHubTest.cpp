@@ -171,9 +171,12 @@ TEST_F(Hub, LaunchersOfGamesNotBuiltAreGreyedAndDoNothing) {
         h.Get<eng::Button>(launchers[i])->Click();
     }
     EXPECT_TRUE(Interactable("CircleLauncher"));
-    // Called by name (a script), an unbuilt game's launcher does nothing either.
-    h.Get<GameMiniMAnager>("MiniGamePanel")->CatFly();
-    h.Seconds(1.0);
+    // Called by name (a script), an unbuilt game's launcher does nothing either (while the maze
+    // game is not built).
+    if (!h.engine().scenes().Has(MiniGameScenes::MazeBalls)) {
+        h.Get<GameMiniMAnager>("MiniGamePanel")->CatFly();
+        h.Seconds(1.0);
+    }
     EXPECT_EQ(Scene(), 1);
 }
 
