@@ -15,6 +15,9 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True
+import window_game  # noqa: E402
+
 pet, work = sys.argv[1], sys.argv[2]
 closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
@@ -24,22 +27,11 @@ DRAG_TO = (500, 720)
 KEY_SECONDS = 0.3  # the key rolls the ball 7 units a second
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+xdotool = window_game.xdotool
 
 
 def main():
-    os.makedirs(work, exist_ok=True)
-    dump = os.path.join(work, "state.json")
-    err = open(os.path.join(work, "err"), "w")
-    game = subprocess.Popen([pet, "--scene", "4", "--data-dir", os.path.join(work, "data"),
-                             "--host", "none", "--dump-state", dump], stderr=err)
-    win = ""
-    for _ in range(200):
-        win = xdotool("search", "--name", "^Pet$").split("\n")[0]
-        if win:
-            break
-        time.sleep(0.05)
+    game, win, dump = window_game.start(pet, work, 4)
     if not win:
         print("no window appeared")
         game.kill()

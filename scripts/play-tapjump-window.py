@@ -14,6 +14,9 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True
+import window_game  # noqa: E402
+
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 12
 closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
@@ -25,8 +28,7 @@ BOARD_SPOT = (70, 300)  # inside the score board's card, clear of its texts
 CARD = (255, 244, 224)
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+xdotool = window_game.xdotool
 
 
 def colour(win, spot):
@@ -50,17 +52,7 @@ def click(win, spot):
 
 
 def main():
-    os.makedirs(work, exist_ok=True)
-    dump = os.path.join(work, "state.json")
-    err = open(os.path.join(work, "err"), "w")
-    game = subprocess.Popen([pet, "--scene", "3", "--data-dir", os.path.join(work, "data"),
-                             "--host", "none", "--dump-state", dump], stderr=err)
-    win = ""
-    for _ in range(200):
-        win = xdotool("search", "--name", "^Pet$").split("\n")[0]
-        if win:
-            break
-        time.sleep(0.05)
+    game, win, dump = window_game.start(pet, work, 3)
     if not win:
         print("no window appeared")
         game.kill()
