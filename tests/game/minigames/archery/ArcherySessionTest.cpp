@@ -18,17 +18,8 @@ namespace {
 class ArcherySession : public ArcheryFixture {
   protected:
     void GoToArchery(int coins) {
-        SetLaterRun(0);
-        h.store().SetInt(PrefsKeys::coins, coins);
-        StartHome();
-        Managers::Player()->sleep->value = 60;
-        h.Get<ConsoleTap>("ConsoleTv")->OnPointerDown();
-        ASSERT_TRUE(Shown("MiniGamePanel"));
-        ASSERT_TRUE(Interactable("ArcheryLauncher"));
-        h.Get<eng::Button>("ArcheryLauncher")->Click();
-        h.Seconds(0.5);
-        ASSERT_EQ(Scene(), MiniGameScenes::Archery);
-        h.Frames(2);
+        EnterFromHome(coins, "ArcheryLauncher", MiniGameScenes::Archery);
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(eng::Screen::IsLandscape());
         Play();
     }

@@ -18,19 +18,7 @@ using Phase = CarControl::Phase;
 
 class CarDodgeSession : public CarDodgeFixture {
   protected:
-    void GoToCarDodge(int coins) {
-        SetLaterRun(0);
-        h.store().SetInt(PrefsKeys::coins, coins);
-        StartHome();
-        Managers::Player()->sleep->value = 60;
-        h.Get<ConsoleTap>("ConsoleTv")->OnPointerDown();
-        ASSERT_TRUE(Shown("MiniGamePanel"));
-        ASSERT_TRUE(Interactable("CarLauncher"));
-        h.Get<eng::Button>("CarLauncher")->Click();
-        h.Seconds(0.5);
-        ASSERT_EQ(Scene(), MiniGameScenes::CarDodge);
-        h.Frames(2);
-    }
+    void GoToCarDodge(int coins) { EnterFromHome(coins, "CarLauncher", MiniGameScenes::CarDodge); }
     int Balance() { return Managers::Coin()->value; }
 };
 

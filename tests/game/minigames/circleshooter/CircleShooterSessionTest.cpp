@@ -20,17 +20,7 @@ using Landing = ShooterPlayer::Landing;
 class CircleShooterSession : public ShooterFixture {
   protected:
     void GoToShooter(int coins) {
-        SetLaterRun(0);
-        h.store().SetInt(PrefsKeys::coins, coins);
-        StartHome();
-        Managers::Player()->sleep->value = 60;
-        h.Get<ConsoleTap>("ConsoleTv")->OnPointerDown();
-        ASSERT_TRUE(Shown("MiniGamePanel"));
-        ASSERT_TRUE(Interactable("ShooterLauncher"));
-        h.Get<eng::Button>("ShooterLauncher")->Click();
-        h.Seconds(0.5);
-        ASSERT_EQ(Scene(), MiniGameScenes::CircleShooter);
-        h.Frames(2);
+        EnterFromHome(coins, "ShooterLauncher", MiniGameScenes::CircleShooter);
     }
     void Points(int n) {
         ShooterPlayer player(*this);
