@@ -133,8 +133,9 @@ AudioMixer::~AudioMixer() {
 
 void AudioMixer::LateFrame(Engine& engine) {
     Mix(engine.scene(), pacer_.Advance(engine.time().unscaledDeltaTime));
-    // The first frame is out: the sounds not needed yet are made meanwhile, off this thread.
-    if (!makingClips_) {
+    // The game is under way: the sounds not needed yet are made meanwhile, off this thread.
+    untilClipWorker_ -= engine.time().unscaledDeltaTime;
+    if (!makingClips_ && untilClipWorker_ <= 0.0) {
         makingClips_ = true;
         MakeDeferredClipsInBackground();
     }
