@@ -12,7 +12,8 @@ namespace eng {
 
 namespace {
 
-// The deferred clips not made yet, and the worker that makes them.
+// The deferred clips not made yet, and the worker that makes them: the ones wanted soon first,
+// then, once asked to, all the others.
 class DeferredClipWorker {
   public:
     ~DeferredClipWorker() { Stop(); }
@@ -21,11 +22,17 @@ class DeferredClipWorker {
         pending_.push_back(clip);
         wake_.notify_one();
     }
-    void Start() {
+    void MakeSoon(const ClipPtr& clip) {
         std::lock_guard lock(mutex_);
-        if (worker_.joinable()) return;
-        stop_ = false;
-        worker_ = std::thread([this] { Run(); });
+        soon_.push_back(clip);
+        EnsureThread();
+        wake_.notify_one();
+    }
+    void MakeAll() {
+        std::lock_guard lock(mutex_);
+        all_ = true;
+        EnsureThread();
+        wake_.notify_one();
     }
     void Stop() {
         {
@@ -35,28 +42,41 @@ class DeferredClipWorker {
             wake_.notify_one();
         }
         worker_.join();
+        std::lock_guard lock(mutex_);
+        soon_.clear();
+        all_ = false;
     }
 
   private:
+    // Starts the thread if it is not running (the mutex held).
+    void EnsureThread() {
+        if (worker_.joinable()) return;
+        stop_ = false;
+        worker_ = std::thread([this] { Run(); });
+    }
+    bool HasWork() const { return !soon_.empty() || (all_ && !pending_.empty()); }
     void Run() {
         std::unique_lock lock(mutex_);
         while (!stop_) {
-            if (pending_.empty()) {
-                wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+            if (!HasWork()) {
+                wake_.wait(lock, [this] { return stop_ || HasWork(); });
                 continue;
             }
-            std::weak_ptr<AudioClip> next = pending_.front();
-            pending_.pop_front();
+            std::deque<std::weak_ptr<AudioClip>>& from = soon_.empty() ? pending_ : soon_;
+            std::weak_ptr<AudioClip> next = from.front();
+            from.pop_front();
             lock.unlock();
-            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it
+            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it (once)
             lock.lock();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::weak_ptr<AudioClip>> pending_;
+    std::deque<std::weak_ptr<AudioClip>> soon_;
     std::thread worker_;
     bool stop_ = false;
+    bool all_ = false;
 };
 
 DeferredClipWorker& DeferredClips() {
@@ -79,6 +99,7 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker,
       frames_(1),
       channels_(std::max(1, channels)),
       frequency_(std::max(1, frequency)),
+      storage_(storage),
       format_(storage),
       maker_(std::move(maker)),
       ready_(false) {}
@@ -88,13 +109,15 @@ AudioClip::AudioClip(const AudioClip& other)
       frames_(other.samples()),
       channels_(other.channels_),
       frequency_(other.frequency_),
+      storage_(other.storage_),
       format_(other.format_),
       data_(other.data_),
       pcm16_(other.pcm16_) {}
 
 std::int16_t ToInt16Sample(float value) {
-    const float v = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
-    return static_cast<std::int16_t>(std::lrint(v * 32767.0f));
+    const float v = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+    // Rounded half away from zero, inline (lrint is a call into libm for every sample).
+    return static_cast<std::int16_t>(v + (v >= 0.0f ? 0.5f : -0.5f));
 }
 
 void AudioClip::Make() const {
@@ -185,7 +208,11 @@ ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
 }
 
 void MakeDeferredClipsInBackground() {
-    DeferredClips().Start();
+    DeferredClips().MakeAll();
+}
+
+void MakeClipSoon(const ClipPtr& clip) {
+    if (clip && !clip->made()) DeferredClips().MakeSoon(clip);
 }
 
 void StopMakingDeferredClips() {

@@ -61,6 +61,9 @@ class AudioClip {
         Ready();
         return format_;
     }
+    // How the clip keeps the samples its maker gives: 16-bit for the game's synthesised sounds,
+    // even once data() has turned them into floats; floats for every other clip.
+    SampleFormat storage() const { return storage_; }
     // The samples of a 16-bit clip (made first if deferred); empty for a float clip.
     std::span<const std::int16_t> pcm16() const {
         Ready();
@@ -103,6 +106,7 @@ class AudioClip {
     mutable std::int64_t frames_;
     int channels_;
     int frequency_;
+    SampleFormat storage_ = SampleFormat::Float32;
     mutable SampleFormat format_ = SampleFormat::Float32;
     mutable std::vector<float> data_;
     mutable std::vector<std::int16_t> pcm16_;
@@ -124,8 +128,12 @@ ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
 
 // Makes every deferred clip not made yet, one after the other, on a worker thread (started once;
 // clips deferred later are picked up while it runs). Stop waits for the clip being made and ends
-// the worker; the mixer starts it after its first frame and stops it when it goes.
+// the worker; the mixer starts it a moment into the game and stops it when it goes.
 void MakeDeferredClipsInBackground();
 void StopMakingDeferredClips();
+// Makes a deferred clip on the worker before any other (starting the worker if need be): for a
+// clip a scene will play as soon as it starts, made while the scene is still being built. One
+// played before the worker is done with it waits for it; a made or null clip is left alone.
+void MakeClipSoon(const ClipPtr& clip);
 
 }  // namespace eng

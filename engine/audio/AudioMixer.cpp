@@ -128,7 +128,8 @@ void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
 }
 
 AudioMixer::~AudioMixer() {
-    if (makingClips_) StopMakingDeferredClips();
+    // Also ends a worker started early for a clip wanted soon.
+    StopMakingDeferredClips();
 }
 
 void AudioMixer::LateFrame(Engine& engine) {

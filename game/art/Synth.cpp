@@ -170,8 +170,12 @@ float Note(const std::string& name) {
     return Note(12 * (octave + 1) + semitone);
 }
 
-Samples Render(const Tone& tone) {
-    Samples out(Frames(tone.seconds), 0.0f);
+namespace {
+
+// The tone's samples into `out`, which takes the tone's length (a buffer reused from tone to tone
+// keeps its memory: a chord's notes need no fresh pages each).
+void RenderTo(const Tone& tone, Samples& out) {
+    out.resize(Frames(tone.seconds));
     switch (tone.wave) {
         case Wave::Sine:
             RenderWave(tone, SineWave{}, out);
@@ -195,6 +199,13 @@ Samples Render(const Tone& tone) {
             break;
         }
     }
+}
+
+}  // namespace
+
+Samples Render(const Tone& tone) {
+    Samples out;
+    RenderTo(tone, out);
     return out;
 }
 
@@ -205,14 +216,18 @@ Samples Silence(float seconds) {
 Samples Chord(const std::vector<float>& frequencies, Tone shape) {
     if (frequencies.empty()) return Silence(shape.seconds);
     shape.volume /= static_cast<float>(frequencies.size());
-    std::vector<Samples> notes;
+    // The notes summed one by one into the chord, each rendered into the same scratch buffer.
+    Samples out(Frames(shape.seconds), 0.0f);
+    Samples note;
     for (float f : frequencies) {
         Tone t = shape;
         t.frequency = f;
         if (shape.endFrequency > 0) t.endFrequency = f * shape.endFrequency / shape.frequency;
-        notes.push_back(Render(t));
+        RenderTo(t, note);
+        for (std::size_t i = 0; i < note.size(); ++i)
+            out[i] += note[i];
     }
-    return Mix(notes);
+    return out;
 }
 
 Samples Concat(const std::vector<Samples>& parts) {

@@ -84,6 +84,7 @@ TEST(SixteenBitClip, BecomesFloatsWhenItsWholeBufferIsAskedForOrWritten) {
     auto inspected = Deferred(source, 1, eng::SampleFormat::Int16);
     const auto values = inspected->data();
     EXPECT_EQ(inspected->format(), eng::SampleFormat::Float32);
+    EXPECT_EQ(inspected->storage(), eng::SampleFormat::Int16);  // how its maker's samples are kept
     EXPECT_EQ(inspected->sampleBytes(), source.size() * sizeof(float));
     ASSERT_EQ(values.size(), source.size());
     for (std::size_t i = 0; i < values.size(); ++i)

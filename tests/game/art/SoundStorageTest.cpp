@@ -22,7 +22,8 @@
 namespace {
 
 // Every sound the game synthesises is made when it is first needed (never while a scene is
-// built) and kept as 16-bit samples: only the deferred path keeps them so.
+// built) and kept as 16-bit samples: only the deferred path keeps them so. (Other checks in this
+// program read whole clips as floats, which turns them into floats; what they keep is asked.)
 TEST(SoundStorage, EverySynthesisedSoundIsMadeLaterAndKeptAs16Bit) {
     std::vector<std::pair<std::string, eng::ClipPtr>> sounds = {
         {"CarTune", art::CarTuneClip()},
@@ -58,7 +59,7 @@ TEST(SoundStorage, EverySynthesisedSoundIsMadeLaterAndKeptAs16Bit) {
 
     for (const auto& [name, clip] : sounds) {
         ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip->format(), eng::SampleFormat::Int16) << name;
+        EXPECT_EQ(clip->storage(), eng::SampleFormat::Int16) << name;
         EXPECT_GT(clip->samples(), 1) << name;
     }
 }
