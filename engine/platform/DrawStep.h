@@ -11,6 +11,9 @@ namespace eng::platform {
 struct DrawStep {
     const void* key = nullptr;
     std::function<void(DrawTarget&)> draw;
+    // Paints every pixel of the game's screen opaque (a camera clearing the whole screen): what
+    // was under it does not show, so the frame needs no black under it.
+    bool coversScreen = false;
 };
 
 }  // namespace eng::platform

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/platform/DirtyRegion.h"
+#include "engine/platform/DiscMasks.h"
 #include "engine/platform/DrawStep.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/PictureCache.h"
+#include "engine/platform/PieceCache.h"
 #include "engine/platform/Surface.h"
 #include "engine/platform/TextureCache.h"
 
@@ -54,13 +56,30 @@ class FrameRenderer {
     const Letterbox& letterbox() const { return box_; }
     PictureCache& pictures() { return pictures_; }
     TextureCache& textures() { return textures_; }
+    PieceCache& pieces() { return pieceCache_; }
+
+    // How many pieces from the bottom of the draw list the still layer holds (0: none).
+    std::size_t layerPieces() const { return layer_ ? layerPieces_.size() : 0; }
+    // Frames drawn over the still layer rather than from the bottom up, since the start.
+    std::int64_t framesOverLayer() const { return framesOverLayer_; }
 
   private:
     void DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay);
-    void DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas);
-    // The pieces (those reaching into the areas, or all), then the phone's screens when given.
+    void DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas, std::size_t from);
+    // The pieces [from, to) (those reaching into the areas, or all), then the phone's screens
+    // when given. From the bottom (from 0), black is painted under them first.
     void DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
-                    const SimulatedHost* overlay);
+                    const SimulatedHost* overlay, std::size_t from, std::size_t to);
+    // Black where the frame's pieces do not paint: everything, or only the bars beside an opaque
+    // room.
+    void PaintBlack(cairo_t* cr, int width, int height) const;
+    // The still layer: the pieces at the bottom of the draw list that have not changed for
+    // kStillFrames, drawn once as a picture of their own. The frame's changed areas are then a
+    // copy of it with only the pieces above drawn again.
+    std::size_t ValidLayerPieces() const;
+    std::size_t StillPieces() const;
+    void MakeLayer(DrawTarget& target, std::size_t count);
+    void CopyLayer(cairo_t* cr, const std::vector<PixelRect>& areas) const;
 
     SurfacePtr surface_;
     SurfacePtr scratch_;  // where changed areas are drawn before they are copied in
@@ -74,8 +93,17 @@ class FrameRenderer {
     std::vector<DrawStep> steps_;
     std::vector<DrawnPiece> pieces_, lastPieces_;
     std::vector<PixelRect> changed_;
+    static constexpr std::int64_t kStillFrames = 30;  // unchanged this long: into the layer
+    std::int64_t frame_ = 0;
+    std::vector<std::int64_t> stillSince_;  // per piece of the draw list: unchanged since
+    SurfacePtr layer_;
+    std::vector<DrawnPiece> layerPieces_;  // the pieces in the layer, as measured then
+    std::int64_t layerMadeAt_ = 0;
+    std::int64_t framesOverLayer_ = 0;
     PictureCache pictures_;
     TextureCache textures_;
+    PieceCache pieceCache_;
+    DiscMasks discs_;
 };
 
 }  // namespace eng::platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/CairoPainter.h"
 #include "engine/platform/DrawMeasure.h"
 #include "engine/platform/Fonts.h"
+#include "engine/platform/PieceCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -94,11 +97,8 @@ void DrawImage(DrawTarget& t, const Image& image, const cairo_matrix_t& space, g
     cairo_restore(cr);
 }
 
-void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm::vec2 size) {
-    if (text.text.empty()) return;
-    const Color c = text.DrawColor();
-    if (c.a <= 0.0f) return;
-    cairo_t* cr = t.cr;
+void PaintText(cairo_t* cr, const Text& text, const cairo_matrix_t& space, glm::vec2 size,
+               const Color& c) {
     cairo_save(cr);
     cairo_transform(cr, &space);
     const TextLayout layout = LayOutText(cr, text, size.x, size.y);
@@ -115,6 +115,26 @@ void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm:
                  TextAnchor::UpperLeft);
     }
     cairo_restore(cr);
+}
+
+void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm::vec2 size) {
+    if (text.text.empty()) return;
+    const Color c = text.DrawColor();
+    if (c.a <= 0.0f) return;
+    const auto paint = [&](cairo_t* cr) { PaintText(cr, text, space, size, c); };
+    if (!t.pieces) return paint(t.cr);
+    // Laying out and painting text is dear: the text is kept as a raster while it looks the same.
+    DrawMeasure look;
+    look.Reset();
+    look.Mix(static_cast<std::uint64_t>(std::hash<std::string>{}(text.text)));
+    for (double v : {space.xx, space.yx, space.xy, space.yy})
+        look.Mix(v);
+    for (float v :
+         {size.x, size.y, text.fontSize, text.minSize, text.lineSpacing, c.r, c.g, c.b, c.a})
+        look.Mix(static_cast<double>(v));
+    look.Mix(static_cast<std::uint64_t>(text.alignment) << 8 | std::uint64_t{text.bold} << 2 |
+             std::uint64_t{text.wrap} << 1 | std::uint64_t{text.bestFit});
+    t.pieces->Draw(t.cr, &text, look.fingerprint(), space.x0, space.y0, paint);
 }
 
 }  // namespace
