@@ -23,6 +23,7 @@ void FrameRenderer::Render(Engine& engine, int width, int height) {
 void FrameRenderer::TrackChanges(bool on) {
     tracking_ = on;
     lastPieces_.clear();
+    lastLooks_.clear();
 }
 
 void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int width, int height) {
@@ -34,6 +35,7 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     if (resting_ > 0) {
         --resting_;
         lastPieces_.clear();
+        lastLooks_.clear();
     }
     bool whole = !measuring || lastPieces_.empty();
     if (!surface_ || cairo_image_surface_get_width(surface_.get()) != width ||
@@ -76,7 +78,24 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         DrawMeasure measure;
         DrawMeasure::Attach(cr.get(), &measure);
         pieces_.resize(steps_.size());
+        looks_.resize(steps_.size());
+        lookSince_.resize(steps_.size());
         for (std::size_t i = 0; i < steps_.size(); ++i) {
+            // A piece whose look has stayed the same for kSettledFrames paints what it painted
+            // before: its last measure still holds. (The settling lets the picture caches come to
+            // rest on the raster they keep for it.)
+            const std::uint64_t look = steps_[i].look;
+            const bool sameLook = look != 0 && i < lastPieces_.size() && i < lastLooks_.size() &&
+                                  lastPieces_[i].key == steps_[i].key && lastLooks_[i] == look;
+            if (!sameLook) lookSince_[i] = frame_;
+            const bool settled = sameLook && frame_ - lookSince_[i] >= kSettledFrames &&
+                                 i < stillSince_.size() &&
+                                 frame_ - stillSince_[i] >= kSettledFrames;
+            looks_[i] = look;
+            if (settled) {
+                pieces_[i] = lastPieces_[i];
+                continue;
+            }
             measure.Reset();
             cairo_save(cr.get());
             steps_[i].draw(target);
@@ -127,6 +146,7 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         if (still >= 2 && still > layered && frame_ - layerMadeAt_ >= kStillFrames)
             MakeLayer(target, still);
         std::swap(lastPieces_, pieces_);
+        std::swap(lastLooks_, looks_);
     }
     steps_.clear();
     ++frame_;

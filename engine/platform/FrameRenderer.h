@@ -92,6 +92,10 @@ class FrameRenderer {
     bool overlayShown_ = false;
     std::vector<DrawStep> steps_;
     std::vector<DrawnPiece> pieces_, lastPieces_;
+    std::vector<std::uint64_t> looks_, lastLooks_;  // each piece's look (DrawStep::look)
+    std::vector<std::int64_t> lookSince_;           // per piece: its look unchanged since
+    // Frames a look must stay the same before its last measure is trusted.
+    static constexpr std::int64_t kSettledFrames = 12;
     std::vector<PixelRect> changed_;
     static constexpr std::int64_t kStillFrames = 30;  // unchanged this long: into the layer
     std::int64_t frame_ = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/DiscMasks.h"
 #include "engine/platform/DrawMeasure.h"
 #include "engine/platform/Fonts.h"
+#include "engine/platform/Look.h"
 #include "engine/platform/PieceCache.h"
 #include "engine/platform/Projector.h"
 #include "engine/render/Camera.h"
@@ -28,12 +30,25 @@ namespace eng::platform {
 
 namespace {
 
+enum class Kind { Picture, Quad, Sprite, Line, TextMesh, Other };
+
+Kind KindOf(const Renderer& r) {
+    const std::type_info& type = typeid(r);
+    if (type == typeid(PictureRenderer)) return Kind::Picture;
+    if (type == typeid(QuadRenderer)) return Kind::Quad;
+    if (type == typeid(SpriteRenderer)) return Kind::Sprite;
+    if (type == typeid(LineRenderer)) return Kind::Line;
+    if (type == typeid(TextMesh)) return Kind::TextMesh;
+    return Kind::Other;
+}
+
 struct Item {
     int order = 0;
     float depth = 0.0f;
     std::size_t sequence = 0;
     Renderer* renderer = nullptr;
     ParticleEmitter* emitter = nullptr;
+    Kind kind = Kind::Other;
 };
 
 // The unit square of a flat rectangle whose corners are BL, BR, TR, TL (local space), with flips:
@@ -310,11 +325,58 @@ void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
 void DrawItem(DrawTarget& t, const Projector& view, const Item& item) {
     if (item.emitter) return DrawParticles(t, view, *item.emitter);
     Renderer* r = item.renderer;
-    if (auto* p = dynamic_cast<PictureRenderer*>(r)) return DrawPicture(t, view, *p);
-    if (auto* q = dynamic_cast<QuadRenderer*>(r)) return DrawQuad(t, view, *q);
-    if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return DrawSprite(t, view, *s);
-    if (auto* l = dynamic_cast<LineRenderer*>(r)) return DrawLine(t, view, *l);
-    if (auto* m = dynamic_cast<TextMesh*>(r)) return DrawTextMesh(t, view, *m);
+    switch (item.kind) {
+        case Kind::Picture:
+            return DrawPicture(t, view, static_cast<PictureRenderer&>(*r));
+        case Kind::Quad:
+            return DrawQuad(t, view, static_cast<QuadRenderer&>(*r));
+        case Kind::Sprite:
+            return DrawSprite(t, view, static_cast<SpriteRenderer&>(*r));
+        case Kind::Line:
+            return DrawLine(t, view, static_cast<LineRenderer&>(*r));
+        case Kind::TextMesh:
+            return DrawTextMesh(t, view, static_cast<TextMesh&>(*r));
+        case Kind::Other:
+            return;
+    }
+}
+
+// The look of a flat renderer from its fields and its camera's view (0 for the kinds that are
+// measured every time: lines, texts and particles have looks of their own in PieceCache).
+std::uint64_t ItemLook(const Item& item, std::uint64_t view) {
+    if (item.emitter) return 0;
+    const Renderer& r = *item.renderer;
+    Look l(view);
+    l.Mix(static_cast<int>(item.kind)).Mix(r.EffectiveColor());
+    switch (item.kind) {
+        case Kind::Picture: {
+            const auto& p = static_cast<const PictureRenderer&>(r);
+            l.Mix(p.picture.get()).Mix(p.size).Mix(p.pivot).Mix(p.flipX).Mix(p.flipY);
+            break;
+        }
+        case Kind::Quad: {
+            const auto& q = static_cast<const QuadRenderer&>(r);
+            l.Mix(q.size).Mix(q.pivot);
+            if (const Material* m = q.sharedMaterial().get()) {
+                l.Mix(m->mainTexture.get()).Mix(m->mainTextureOffset).Mix(m->mainTextureScale);
+                if (m->mainTexture) l.Mix(static_cast<int>(m->mainTexture->wrap));
+            }
+            break;
+        }
+        case Kind::Sprite: {
+            const auto& s = static_cast<const SpriteRenderer&>(r);
+            l.Mix(s.sprite.get()).Mix(s.flipX).Mix(s.flipY);
+            if (s.sprite)
+                l.Mix(s.sprite->texture.get())
+                    .Mix(s.sprite->rect)
+                    .Mix(s.sprite->pivot)
+                    .Mix(s.sprite->pixelsPerUnit);
+            break;
+        }
+        default:
+            return 0;
+    }
+    return l.Mix(r.transform().WorldMatrix()).value();
 }
 
 std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projector& view) {
@@ -324,9 +386,10 @@ std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projec
         ++sequence;
         if (!r->IsDrawn() || !camera.DrawsLayer(r->gameObject().layer)) continue;
         const float depth = view.Depth(r->transform().GetPosition());
+        const Kind kind = KindOf(*r);
         // Lines are placed by their points, not their object.
-        if (!dynamic_cast<LineRenderer*>(r) && !view.InRange(depth)) continue;
-        items.push_back({r->sortingOrder, depth, sequence, r, nullptr});
+        if (kind != Kind::Line && !view.InRange(depth)) continue;
+        items.push_back({r->sortingOrder, depth, sequence, r, nullptr, kind});
     }
     for (ParticleEmitter* e : scene.FindComponents<ParticleEmitter>()) {
         ++sequence;
@@ -355,6 +418,7 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
         const Color background = camera->backgroundColor.WithAlpha(1.0f);
         const bool whole = pixels.x <= 0 && pixels.y <= 0 && pixels.xMax() >= t.screenWidth &&
                            pixels.yMax() >= t.screenHeight;
+        const std::uint64_t viewLook = view->Look();
         steps.push_back({camera,
                          [pixels, clears, background](DrawTarget& t) {
                              if (!clears) return;
@@ -365,17 +429,20 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
                              Paint(t.cr);
                              cairo_restore(t.cr);
                          },
-                         clears && whole});
+                         clears && whole,
+                         Look(viewLook).Mix(pixels).Mix(clears).Mix(background).value()});
         for (const Item& item : Collect(scene, *camera, *view)) {
             const void* key = item.emitter ? static_cast<const void*>(item.emitter)
                                            : static_cast<const void*>(item.renderer);
-            steps.push_back({key, [view, pixels, item](DrawTarget& t) {
+            steps.push_back({key,
+                             [view, pixels, item](DrawTarget& t) {
                                  cairo_save(t.cr);
                                  t.RectPath(pixels);
                                  cairo_clip(t.cr);
                                  DrawItem(t, *view, item);
                                  cairo_restore(t.cr);
-                             }});
+                             },
+                             false, ItemLook(item, viewLook)});
         }
     }
 }
