@@ -124,7 +124,7 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     if (layered > 0 && (whole || !changed_.empty())) ++framesOverLayer_;
     if (whole && layered > 0) {
         // The layer, and the pieces above it drawn whole over it.
-        CopyLayer(target.cr, {all});
+        CopyAreas(target.cr, layer_.get(), {all});
         DrawPieces(target, nullptr, nullptr, layered, steps_.size());
         changed_ = {all};
     } else if (whole) {
@@ -211,14 +211,15 @@ void FrameRenderer::MakeLayer(DrawTarget& target, std::size_t count) {
     layerMadeAt_ = frame_;
 }
 
-void FrameRenderer::CopyLayer(cairo_t* cr, const std::vector<PixelRect>& areas) const {
+void FrameRenderer::CopyAreas(cairo_t* cr, cairo_surface_t* from,
+                              const std::vector<PixelRect>& areas) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
     for (const PixelRect& r : areas)
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, layer_.get(), 0, 0);
+    cairo_set_source_surface(cr, from, 0, 0);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -235,22 +236,13 @@ void FrameRenderer::DrawAreas(DrawTarget& target, const std::vector<PixelRect>& 
         cairo_image_surface_get_height(scratch_.get()) != h)
         scratch_ = MakeSurface(w, h);
     ContextPtr cr(cairo_create(scratch_.get()));
-    if (from > 0) CopyLayer(cr.get(), areas);
+    if (from > 0) CopyAreas(cr.get(), layer_.get(), areas);
     DrawTarget onScratch = target;
     onScratch.cr = cr.get();
     DrawPieces(onScratch, &areas, nullptr, from, steps_.size());
     cr.reset();
     cairo_surface_flush(scratch_.get());
-    cairo_t* out = target.cr;
-    cairo_save(out);
-    cairo_identity_matrix(out);
-    cairo_reset_clip(out);
-    for (const PixelRect& r : areas)
-        cairo_rectangle(out, r.x, r.y, r.w, r.h);
-    cairo_set_operator(out, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(out, scratch_.get(), 0, 0);
-    cairo_fill(out);
-    cairo_restore(out);
+    CopyAreas(target.cr, scratch_.get(), areas);
 }
 
 void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,

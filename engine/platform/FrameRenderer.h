@@ -4,10 +4,12 @@
 // the game's screen (Screen.h, e.g. 540x960) into it with black bars where the shapes differ.
 // The window and the headless screenshot use this same code, so their pixels are the same.
 //
-// With TrackChanges(true) (the window) each frame is first measured piece by piece (DrawMeasure.h)
-// and only the rectangles where something changed since the last frame are drawn again
-// (changed()), from the black under the picture up; a frame where nothing changed draws nothing.
-// The picture is the same, pixel for pixel, as one drawn whole.
+// With TrackChanges(true) (the window) each frame is first measured piece by piece (DrawMeasure.h;
+// a piece whose look, made from its own fields, has settled keeps its last measure) and only the
+// rectangles where something changed since the last frame are drawn again (changed()); a frame
+// where nothing changed draws nothing. The pieces at the bottom of the draw list that stopped
+// changing are kept as a still layer: changed areas start as a copy of it and only the pieces
+// above it are drawn again. The picture is the same, pixel for pixel, as one drawn whole.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,7 +81,8 @@ class FrameRenderer {
     std::size_t ValidLayerPieces() const;
     std::size_t StillPieces() const;
     void MakeLayer(DrawTarget& target, std::size_t count);
-    void CopyLayer(cairo_t* cr, const std::vector<PixelRect>& areas) const;
+    // Copies the areas of `from` (a surface of the frame's size) into the context's surface.
+    static void CopyAreas(cairo_t* cr, cairo_surface_t* from, const std::vector<PixelRect>& areas);
 
     SurfacePtr surface_;
     SurfacePtr scratch_;  // where changed areas are drawn before they are copied in
