@@ -69,19 +69,6 @@ struct Room : platformtest::DrawScene {
     }
 };
 
-// Counts the pixels where two frames differ.
-int Differences(const eng::platform::FrameRenderer& a, const eng::platform::FrameRenderer& b) {
-    if (a.width() != b.width() || a.height() != b.height() || a.stride() != b.stride()) return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const std::uint32_t*>(a.data() + y * a.stride());
-        const auto* rb = reinterpret_cast<const std::uint32_t*>(b.data() + y * b.stride());
-        for (int x = 0; x < a.width(); ++x)
-            n += ra[x] != rb[x];
-    }
-    return n;
-}
-
 class StillLayer : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(StillLayer, FramesOverTheLayerAreThoseOfAWholeRedraw) {
@@ -96,7 +83,7 @@ TEST_P(StillLayer, FramesOverTheLayerAreThoseOfAWholeRedraw) {
             room.Step();
             whole.Render(room.engine, size.x, size.y);
             changes.Render(room.engine, size.x, size.y);
-            ASSERT_EQ(Differences(whole, changes), 0) << what << ", frame " << frame;
+            ASSERT_EQ(platformtest::Differences(whole, changes), 0) << what << ", frame " << frame;
         }
     };
     // The walker crosses the room, in front of the cupboard and behind the plant: the camera's
