@@ -11,6 +11,7 @@
 #include "PlatformTestParts.h"
 #include "engine/platform/FrameRenderer.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 
 namespace {
@@ -85,6 +86,22 @@ TEST(KeptPieces, AnyChangeOfAPieceShowsAsOnAFreshRenderer) {
         {"square grown",
          [](Scene& s) {
              s.square->size = {2.5f, 1.5f};
+         }},
+        {"square's picture swapped",
+         [](Scene& s) {
+             s.square->picture = platformtest::SquarePicture("square2", Color::FromHex(0x00c0c0));
+         }},
+        {"square mirrored", [](Scene& s) { s.square->flipX = true; }},
+        {"square hidden", [](Scene& s) { s.square->SetEnabled(false); }},
+        {"button given a picture",
+         [](Scene& s) {
+             s.buttonImage->sprite = eng::Sprite::FromPicture(
+                 platformtest::SquarePicture("face", Color::FromHex(0xffc0c0)));
+         }},
+        {"button filled halfway",
+         [](Scene& s) {
+             s.buttonImage->type = eng::ImageType::Filled;
+             s.buttonImage->fillAmount = 0.5f;
          }},
         {"camera moved",
          [](Scene& s) {
