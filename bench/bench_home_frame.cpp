@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,8 +83,16 @@ double CpuSeconds() {
 void BM_HomeFrame(benchmark::State& state) {
     Home home;
     const bool stroking = state.range(0) != 0;
+    const std::int64_t painted = home.frame.pictures().rasterizations();
+    const std::int64_t walks = home.frame.sceneWalks();
     for (auto _ : state)
         home.Frame(stroking);
+    // Pictures painted into rasters, and walks of the scene for its renderers, per frame.
+    const auto perFrame = [&](std::int64_t n) {
+        return static_cast<double>(n) / static_cast<double>(state.iterations());
+    };
+    state.counters["rasters"] = perFrame(home.frame.pictures().rasterizations() - painted);
+    state.counters["walks"] = perFrame(home.frame.sceneWalks() - walks);
     state.SetLabel(stroking ? "stroking the pet" : "idle");
 }
 BENCHMARK(BM_HomeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

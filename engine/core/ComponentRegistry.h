@@ -10,6 +10,8 @@
 // component is offered to every list once, and removed components leave them. Lists hold the
 // components in the order they were attached; the caller checks isActiveAndEnabled().
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -34,17 +36,29 @@ class ComponentRegistries {
         return static_cast<List<T>*>(it->second.get())->items;
     }
     void Attached(Behaviour* b) {
+        stamp_ = NextStamp();
         for (auto& [type, list] : lists_)
             list->Offer(b);
     }
     // Drops every component that the predicate names (the removed ones).
     template <class Pred>
     void RemoveIf(Pred removed) {
+        stamp_ = NextStamp();
         for (auto& [type, list] : lists_)
             list->RemoveIf([&](Behaviour* b) { return removed(b); });
     }
 
+    // Changes whenever a component is attached or removed, and is never the same for two
+    // registries: a drawer that keeps what it found in the scene checks it to know the scene's
+    // components are the ones it saw.
+    std::uint64_t stamp() const { return stamp_; }
+
   private:
+    static std::uint64_t NextStamp() {
+        static std::atomic<std::uint64_t> next{0};
+        return ++next;
+    }
+    std::uint64_t stamp_ = NextStamp();
     struct ListBase {
         virtual ~ListBase() = default;
         virtual void Offer(Behaviour* b) = 0;

@@ -71,6 +71,9 @@ class Scene {
     const std::vector<T*>& ComponentsOfType() const {
         return registries_.template Of<T>(behaviours_);
     }
+    // A number that changes whenever a component is attached or removed (objects made with
+    // components or destroyed included), unique across scenes.
+    std::uint64_t componentsStamp() const { return registries_.stamp(); }
 
     // Scene messages: calls the operation on every component of the named (active) object that
     // exposes it. A missing object or operation is logged and throws SceneMessageError.

@@ -40,6 +40,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool SameKeys(const std::vector<DrawnPiece>& a, const std::vector<DrawnPiece>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].key != b[i].key) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, std::size_t most) {
@@ -64,18 +71,42 @@ std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, std::size_t most
     return rects;
 }
 
+namespace {
+
+// The marked rectangles joined; when most of the picture changed, one rectangle over all of it
+// costs less than many.
+std::vector<PixelRect> Settle(std::vector<PixelRect> rects, const PixelRect& bounds) {
+    rects = MergeRects(std::move(rects));
+    long area = 0;
+    for (const PixelRect& r : rects)
+        area += static_cast<long>(r.w) * r.h;
+    if (area * 10 > static_cast<long>(bounds.w) * bounds.h * 7) return {bounds};
+    return rects;
+}
+
+}  // namespace
+
 std::optional<std::vector<PixelRect>> ChangedRects(const std::vector<DrawnPiece>& before,
                                                    const std::vector<DrawnPiece>& now,
                                                    const PixelRect& bounds) {
+    std::vector<PixelRect> rects;
+    const auto mark = [&](const PixelBox& b) {
+        if (auto r = ToPixels(b, bounds)) rects.push_back(*r);
+    };
+    if (SameKeys(before, now)) {
+        // The usual frame: the same pieces in the same order, some of them changed.
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (before[i].fingerprint != now[i].fingerprint) {
+                mark(before[i].box);
+                mark(now[i].box);
+            }
+        return Settle(std::move(rects), bounds);
+    }
     const std::vector<PieceId> beforeIds = Ids(before), nowIds = Ids(now);
     std::map<PieceId, std::size_t> where;
     for (std::size_t i = 0; i < beforeIds.size(); ++i)
         where.emplace(beforeIds[i], i);
     std::vector<bool> kept(before.size(), false);
-    std::vector<PixelRect> rects;
-    const auto mark = [&](const PixelBox& b) {
-        if (auto r = ToPixels(b, bounds)) rects.push_back(*r);
-    };
     std::size_t last = 0;
     bool first = true;
     for (std::size_t i = 0; i < now.size(); ++i) {
@@ -97,14 +128,7 @@ std::optional<std::vector<PixelRect>> ChangedRects(const std::vector<DrawnPiece>
     }
     for (std::size_t j = 0; j < before.size(); ++j)
         if (!kept[j]) mark(before[j].box);  // gone
-    rects = MergeRects(std::move(rects));
-    // Most of the picture changed: one rectangle over all of it costs less than many.
-    long area = 0;
-    for (const PixelRect& r : rects)
-        area += static_cast<long>(r.w) * r.h;
-    if (area * 10 > static_cast<long>(bounds.w) * bounds.h * 7)
-        return std::vector<PixelRect>{bounds};
-    return rects;
+    return Settle(std::move(rects), bounds);
 }
 
 }  // namespace eng::platform

@@ -18,6 +18,7 @@
 namespace eng::platform {
 
 class DiscMasks;
+class WorldWalk;
 class PieceCache;
 
 struct DrawTarget {
@@ -29,6 +30,7 @@ struct DrawTarget {
     TextureCache* textures = nullptr;
     PieceCache* pieces = nullptr;  // without: texts and lines are painted afresh each time
     DiscMasks* discs = nullptr;    // without: round particles are filled as paths
+    WorldWalk* walk = nullptr;     // without: the scene is walked for its renderers each time
 
     glm::vec2 ToSurface(glm::vec2 screen) const {
         return {screen.x * scale, (screenHeight - screen.y) * scale};

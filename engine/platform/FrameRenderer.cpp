@@ -67,6 +67,7 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     target.textures = &textures_;
     target.pieces = &pieceCache_;
     target.discs = &discs_;
+    target.walk = &walk_;
 
     // The draw list is taken in the game screen's space, as it is drawn.
     cairo_save(cr.get());

@@ -22,6 +22,7 @@
 #include "engine/platform/PieceCache.h"
 #include "engine/platform/Surface.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/platform/WorldWalk.h"
 
 namespace eng {
 class Engine;
@@ -64,6 +65,8 @@ class FrameRenderer {
     std::size_t layerPieces() const { return layer_ ? layerPieces_.size() : 0; }
     // Frames drawn over the still layer rather than from the bottom up, since the start.
     std::int64_t framesOverLayer() const { return framesOverLayer_; }
+    // How many times the scene was walked for its renderers (kept between frames: WorldWalk.h).
+    int sceneWalks() const { return walk_.walks(); }
 
   private:
     void DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay);
@@ -111,6 +114,7 @@ class FrameRenderer {
     TextureCache textures_;
     PieceCache pieceCache_;
     DiscMasks discs_;
+    WorldWalk walk_;
 };
 
 }  // namespace eng::platform

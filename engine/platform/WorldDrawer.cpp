@@ -20,6 +20,7 @@
 #include "engine/platform/Look.h"
 #include "engine/platform/PieceCache.h"
 #include "engine/platform/Projector.h"
+#include "engine/platform/WorldWalk.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PictureRenderer.h"
@@ -379,10 +380,16 @@ std::uint64_t ItemLook(const Item& item, std::uint64_t view) {
     return l.Mix(r.transform().WorldMatrix()).value();
 }
 
-std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projector& view) {
+// Objects a walk of the scene skips: destroyed (until removed at the end of the frame) or hidden.
+bool Skipped(const GameObject& o) {
+    return o.IsDestroyed() || !o.activeInHierarchy();
+}
+
+std::vector<Item> Collect(const WorldWalk& walk, const Camera& camera, const Projector& view) {
     std::vector<Item> items;
     std::size_t sequence = 0;
-    for (Renderer* r : scene.FindComponents<Renderer>()) {
+    for (Renderer* r : walk.renderers()) {
+        if (Skipped(r->gameObject())) continue;
         ++sequence;
         if (!r->IsDrawn() || !camera.DrawsLayer(r->gameObject().layer)) continue;
         const float depth = view.Depth(r->transform().GetPosition());
@@ -391,7 +398,8 @@ std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projec
         if (kind != Kind::Line && !view.InRange(depth)) continue;
         items.push_back({r->sortingOrder, depth, sequence, r, nullptr, kind});
     }
-    for (ParticleEmitter* e : scene.FindComponents<ParticleEmitter>()) {
+    for (ParticleEmitter* e : walk.emitters()) {
+        if (Skipped(e->gameObject())) continue;
         ++sequence;
         if (!e->isActiveAndEnabled() || e->particleCount() == 0 ||
             !camera.DrawsLayer(e->gameObject().layer))
@@ -410,6 +418,9 @@ std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projec
 }  // namespace
 
 void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& steps) {
+    WorldWalk fresh;
+    WorldWalk& walk = t.walk ? *t.walk : fresh;
+    walk.Take(scene);
     for (Camera* camera : Camera::AllInDrawOrder(scene)) {
         auto view = std::make_shared<const Projector>(*camera, t);
         const Rect pixels = camera->pixelRect();
@@ -431,7 +442,7 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
                          },
                          clears && whole,
                          Look(viewLook).Mix(pixels).Mix(clears).Mix(background).value()});
-        for (const Item& item : Collect(scene, *camera, *view)) {
+        for (const Item& item : Collect(walk, *camera, *view)) {
             const void* key = item.emitter ? static_cast<const void*>(item.emitter)
                                            : static_cast<const void*>(item.renderer);
             steps.push_back({key,

@@ -25,9 +25,15 @@ Graphic* Selectable::targetGraphic() const {
 
 Selectable* Selectable::ForTargetGraphic(const Graphic& graphic) {
     const GameObject* self = &graphic.gameObject();
-    for (const GameObject* o = self; o; o = o->GetParent())
-        for (Selectable* s : o->GetComponents<Selectable>())
-            if (s->targetGraphicObject() == self) return s;
+    // Asked for every graphic every frame it is drawn: objects without a selectable are passed
+    // by one lookup, and the others' components are looked at in place, without gathering them
+    // into a list first.
+    for (const GameObject* o = self; o; o = o->GetParent()) {
+        if (!o->GetComponent<Selectable>()) continue;
+        for (const auto& c : o->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->targetGraphicObject() == self)
+                return s;
+    }
     return nullptr;
 }
 
