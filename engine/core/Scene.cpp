@@ -48,6 +48,7 @@ void Scene::OnComponentAttached(Behaviour* b) {
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     registries_.Attached(b);
+    frameLists_.Attached(*b);
     startsDue_ = true;
     GameObject& o = b->gameObject();
     // Only the new component: when it is added from a sibling's Awake, that sibling's OnEnable
@@ -219,6 +220,7 @@ void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
         std::erase_if(p->children_, [](const GameObject* c) { return c->removed_; });
     std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
     registries_.RemoveIf([](const Behaviour* b) { return b->destroyed_; });
+    frameLists_.RemoveDestroyed();
     std::erase_if(unstarted_, [](const Behaviour* b) { return b->destroyed_; });
     std::erase_if(builtObjects_, [](const GameObject* o) { return o->removed_; });
     std::erase_if(pendingDestroy_, [](const GameObject* o) { return o->removed_; });

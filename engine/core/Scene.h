@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FrameLists.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -97,6 +98,10 @@ class Scene {
     void ProcessDestroyed();
     void TickDelayedDestroys(double time);
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    // The components each per-frame hook calls (FrameLists.h).
+    FrameLists& frameLists() { return frameLists_; }
+    // A component's enabled flag or its object's activity changed.
+    void ComponentStateChanged(Behaviour& b) { frameLists_.Refresh(b); }
     void OnComponentAttached(Behaviour* b);
     void WakeObject(GameObject& object);
     void WakeComponent(Behaviour& component);
@@ -118,6 +123,7 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     mutable ComponentRegistries registries_;
+    FrameLists frameLists_;
     std::vector<Behaviour*> unstarted_;  // not started yet (maybe inactive or disabled)
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {
