@@ -1,11 +1,14 @@
 #pragma once
 // A scene object: name, tag, active flag, place in the hierarchy, transform and components.
 // Objects belong to their Scene; they are removed at the end of the frame they are destroyed in.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -20,7 +23,7 @@ class GameObject {
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag{*this};
     int layer = 0;
     Transform transform{this};
 
@@ -29,7 +32,7 @@ class GameObject {
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     GameObject* GetParent() const { return parent_; }
     // Re-parents; keeps the world placement unless worldPositionStays is false.
@@ -102,6 +105,7 @@ class GameObject {
     void RefreshActive(bool parentActive);
 
     Scene* scene_;
+    std::uint64_t serial_ = 0;  // creation order in the scene
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;

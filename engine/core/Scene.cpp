@@ -16,6 +16,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, name);
     GameObject& ref = *object;
+    ref.serial_ = nextObjectSerial_++;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
@@ -219,6 +220,10 @@ void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
     for (GameObject* p : parents)
         std::erase_if(p->children_, [](const GameObject* c) { return c->removed_; });
     std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
+    for (auto it = tagged_.begin(); it != tagged_.end();) {
+        std::erase_if(it->second, [](const GameObject* o) { return o->removed_; });
+        it = it->second.empty() ? tagged_.erase(it) : std::next(it);
+    }
     registries_.RemoveIf([](const Behaviour* b) { return b->destroyed_; });
     frameLists_.RemoveDestroyed();
     std::erase_if(unstarted_, [](const Behaviour* b) { return b->destroyed_; });
@@ -287,17 +292,81 @@ GameObject* Scene::FindIncludingInactive(const std::string& name) const {
     return nullptr;
 }
 
+void Scene::TagChanged(GameObject& object, const std::string& old) {
+    if (object.removed_) return;
+    auto bySerial = [](const GameObject* a, const GameObject* b) {
+        return a->serial_ < b->serial_;
+    };
+    if (old != Tag::kUntagged) {
+        auto it = tagged_.find(old);
+        if (it != tagged_.end()) {
+            std::vector<GameObject*>& list = it->second;
+            auto at = std::lower_bound(list.begin(), list.end(), &object, bySerial);
+            if (at != list.end() && *at == &object) list.erase(at);
+            if (list.empty()) tagged_.erase(it);
+        }
+    }
+    if (object.tag != Tag::kUntagged) {
+        std::vector<GameObject*>& list = tagged_[object.tag.str()];
+        list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
+    }
+}
+
+const std::vector<GameObject*>* Scene::Tagged(const std::string& tag) const {
+    if (tag == Tag::kUntagged) return nullptr;
+    static const std::vector<GameObject*> kNone;
+    auto it = tagged_.find(tag);
+    return it == tagged_.end() ? &kNone : &it->second;
+}
+
+template <class Keep>
+std::vector<GameObject*> Scene::AllWithTag(const std::string& tag, Keep keep) const {
+    std::vector<GameObject*> out;
+    if (const std::vector<GameObject*>* list = Tagged(tag)) {
+        for (GameObject* o : *list)
+            if (keep(*o)) out.push_back(o);
+    } else {  // "Untagged": most objects, not kept by tag
+        for (auto& o : objects_)
+            if (o->tag == tag && keep(*o)) out.push_back(o.get());
+    }
+    return out;
+}
+
+namespace {
+bool Live(const GameObject& o) {
+    return !o.IsDestroyed();
+}
+bool LiveAndActive(const GameObject& o) {
+    return !o.IsDestroyed() && o.activeInHierarchy();
+}
+}  // namespace
+
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
-    return nullptr;
+    if (const std::vector<GameObject*>* list = Tagged(tag)) {
+        for (GameObject* o : *list)
+            if (LiveAndActive(*o)) return o;
+        return nullptr;
+    }
+    std::vector<GameObject*> all = AllWithTag(tag, LiveAndActive);
+    return all.empty() ? nullptr : all.front();
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
-    return out;
+    return AllWithTag(tag, LiveAndActive);
+}
+
+GameObject* Scene::FindWithTagIncludingInactive(const std::string& tag) const {
+    if (const std::vector<GameObject*>* list = Tagged(tag)) {
+        for (GameObject* o : *list)
+            if (Live(*o)) return o;
+        return nullptr;
+    }
+    std::vector<GameObject*> all = AllWithTag(tag, Live);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Scene::FindAllWithTagIncludingInactive(const std::string& tag) const {
+    return AllWithTag(tag, Live);
 }
 
 std::vector<GameObject*> Scene::Objects() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -46,6 +47,9 @@ class Scene {
     GameObject* FindIncludingInactive(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    // The same, hidden objects included (destroyed ones are not).
+    GameObject* FindWithTagIncludingInactive(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTagIncludingInactive(const std::string& tag) const;
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
         for (auto& o : objects_) {
@@ -111,6 +115,8 @@ class Scene {
     void RunPendingStarts();
     void MarkStartsDue() { startsDue_ = true; }
     void NotifyActivated(GameObject& object);
+    // An object's tag was set to something else (Tag.h).
+    void TagChanged(GameObject& object, const std::string& old);
     void NotifyDeactivated(GameObject& object);
 
   private:
@@ -118,9 +124,16 @@ class Scene {
     void DisableComponents(GameObject& object);
     void RemoveNow(const std::vector<GameObject*>& victims);
     GameObject& CopySubtree(const GameObject& original, GameObject* parent);
+    // The objects carrying `tag` (destroyed ones too, until removed) in creation order; null for
+    // "Untagged", which is not kept.
+    const std::vector<GameObject*>* Tagged(const std::string& tag) const;
+    template <class Keep>
+    std::vector<GameObject*> AllWithTag(const std::string& tag, Keep keep) const;
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t nextObjectSerial_ = 1;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // by creation order
     std::vector<Behaviour*> behaviours_;
     mutable ComponentRegistries registries_;
     FrameLists frameLists_;
