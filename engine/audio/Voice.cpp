@@ -42,6 +42,36 @@ int MixInside(const float* d, double& position, double last, double step, float 
     return std::max(n, 0);
 }
 
+// The same run when the voice moves one whole clip frame per output frame from a whole frame
+// (a clip at the output rate, not pitched): every interpolation weight is 0, so each output frame
+// is the clip frame itself, scaled, added without the per-frame position arithmetic.
+template <int Channels>
+int MixWholeFrames(const float* d, double& position, double last, float gain, float* out,
+                   int frames) {
+    const int n =
+        std::max(0, static_cast<int>(std::min<double>(frames, std::ceil(last - position) - 1.0)));
+    const float* a = d + static_cast<std::int64_t>(position) * Channels;
+    for (int i = 0; i < n; ++i) {
+        if constexpr (Channels == 1) {
+            out[2 * i] += a[i] * gain;
+            out[2 * i + 1] += a[i] * gain;
+        } else {
+            out[2 * i] += a[2 * i] * gain;
+            out[2 * i + 1] += a[2 * i + 1] * gain;
+        }
+    }
+    position += n;  // whole numbers: exactly what n steps of 1 add up to
+    return n;
+}
+
+template <int Channels>
+int MixRun(const float* d, double& position, double last, double step, float gain, float* out,
+           int frames) {
+    if (step == 1.0 && position == std::floor(position))
+        return MixWholeFrames<Channels>(d, position, last, gain, out, frames);
+    return MixInside<Channels>(d, position, last, step, gain, out, frames);
+}
+
 }  // namespace
 
 void Voice::MixInto(float* out, int frames, double step, float gain) {
@@ -59,9 +89,9 @@ void Voice::MixInto(float* out, int frames, double step, float gain) {
     for (int i = 0; i < frames;) {
         // Fast run while both interpolation points are inside the clip.
         if (ch == 1)
-            i += MixInside<1>(d, position, last, step, gain, out + 2 * i, frames - i);
+            i += MixRun<1>(d, position, last, step, gain, out + 2 * i, frames - i);
         else if (ch == 2)
-            i += MixInside<2>(d, position, last, step, gain, out + 2 * i, frames - i);
+            i += MixRun<2>(d, position, last, step, gain, out + 2 * i, frames - i);
         if (i >= frames) break;
         // At the last frame: the next one is the clip's first (looping) or the last itself.
         const auto i0 = static_cast<std::int64_t>(position);
