@@ -101,7 +101,8 @@ TEST(ReleaseSoak, TwoGameHoursKeepTheSavedMetersInRangeAndTheMemoryBounded) {
                 EXPECT_TRUE(value >= 0.0 && value <= 100.0) << key << " saved as " << value;
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Often enough for a run of a few seconds: the two hours simulate that fast.
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     if (!ended) {
         kill(pid, SIGKILL);
