@@ -79,6 +79,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> c) {
     c->object_ = this;
     Behaviour* raw = c.get();
     components_.push_back(std::move(c));
+    found_.clear();
     scene_->OnComponentAttached(raw);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -56,11 +58,18 @@ class GameObject {
     }
     void AddClonedComponent(std::unique_ptr<Behaviour> c) { Attach(std::move(c)); }
 
+    // The first component of kind T (or derived from it). Asked every frame by many
+    // components, so the answer is kept per kind until a component is added.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* kind = &typeid(T);
+        for (const auto& [k, found] : found_)
+            if (k == kind) return static_cast<T*>(found);
+        T* first = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(c.get()))) break;
+        found_.emplace_back(kind, const_cast<void*>(static_cast<const void*>(first)));
+        return first;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -109,6 +118,9 @@ class GameObject {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;
+    // GetComponent's answers by kind (null ones too); components are only ever added, and
+    // adding one clears them.
+    mutable std::vector<std::pair<const std::type_info*, void*>> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

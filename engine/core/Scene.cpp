@@ -320,14 +320,19 @@ const std::vector<GameObject*>* Scene::Tagged(const std::string& tag) const {
 }
 
 template <class Keep>
-std::vector<GameObject*> Scene::AllWithTag(const std::string& tag, Keep keep) const {
+std::vector<GameObject*> Scene::AllWithTag(const std::string& tag, Keep keep,
+                                           std::size_t most) const {
     std::vector<GameObject*> out;
+    auto offer = [&](GameObject* o) {
+        if (keep(*o)) out.push_back(o);
+        return out.size() < most;
+    };
     if (const std::vector<GameObject*>* list = Tagged(tag)) {
         for (GameObject* o : *list)
-            if (keep(*o)) out.push_back(o);
+            if (!offer(o)) break;
     } else {  // "Untagged": most objects, not kept by tag
         for (auto& o : objects_)
-            if (o->tag == tag && keep(*o)) out.push_back(o.get());
+            if (o->tag == tag && !offer(o.get())) break;
     }
     return out;
 }
@@ -339,16 +344,13 @@ bool Live(const GameObject& o) {
 bool LiveAndActive(const GameObject& o) {
     return !o.IsDestroyed() && o.activeInHierarchy();
 }
+GameObject* First(const std::vector<GameObject*>& found) {
+    return found.empty() ? nullptr : found.front();
+}
 }  // namespace
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-    if (const std::vector<GameObject*>* list = Tagged(tag)) {
-        for (GameObject* o : *list)
-            if (LiveAndActive(*o)) return o;
-        return nullptr;
-    }
-    std::vector<GameObject*> all = AllWithTag(tag, LiveAndActive);
-    return all.empty() ? nullptr : all.front();
+    return First(AllWithTag(tag, LiveAndActive, 1));
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
@@ -356,13 +358,7 @@ std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
 }
 
 GameObject* Scene::FindWithTagIncludingInactive(const std::string& tag) const {
-    if (const std::vector<GameObject*>* list = Tagged(tag)) {
-        for (GameObject* o : *list)
-            if (Live(*o)) return o;
-        return nullptr;
-    }
-    std::vector<GameObject*> all = AllWithTag(tag, Live);
-    return all.empty() ? nullptr : all.front();
+    return First(AllWithTag(tag, Live, 1));
 }
 
 std::vector<GameObject*> Scene::FindAllWithTagIncludingInactive(const std::string& tag) const {

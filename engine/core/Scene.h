@@ -1,6 +1,7 @@
 #pragma once
 // The objects of the running game. Loading a scene (SceneManager) replaces the objects that are
 // not kept alive across loads.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -127,8 +128,10 @@ class Scene {
     // The objects carrying `tag` (destroyed ones too, until removed) in creation order; null for
     // "Untagged", which is not kept.
     const std::vector<GameObject*>* Tagged(const std::string& tag) const;
+    // The first `most` of them that `keep` accepts.
     template <class Keep>
-    std::vector<GameObject*> AllWithTag(const std::string& tag, Keep keep) const;
+    std::vector<GameObject*> AllWithTag(const std::string& tag, Keep keep,
+                                        std::size_t most = SIZE_MAX) const;
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -228,6 +228,21 @@ TEST_F(GameObjectTest, TagLookupsFollowRetaggingCopiesAndRemoval) {
     EXPECT_EQ(scene.FindAllWithTag("Untagged"), (std::vector<eng::GameObject*>{&first, &second}));
 }
 
+// GetComponent keeps its answers per kind; adding a component must not leave a stale one, a
+// missing one included.
+TEST_F(GameObjectTest, GetComponentSeesComponentsAddedAfterAnAnswer) {
+    eng::GameObject& o = Make("O");
+    EXPECT_EQ(o.GetComponent<Marker>(), nullptr);
+    Marker& first = o.AddComponent<Marker>(1);
+    EXPECT_EQ(o.GetComponent<Marker>(), &first);
+    EXPECT_EQ(o.GetComponent<eng::Behaviour>(), &first);
+    Recorder& recorder = o.AddComponent<Recorder>(&journal, "r");
+    o.AddComponent<Marker>(2);
+    EXPECT_EQ(o.GetComponent<Marker>(), &first);  // still the first of its kind
+    EXPECT_EQ(o.GetComponent<Recorder>(), &recorder);
+    EXPECT_EQ(static_cast<const eng::GameObject&>(o).GetComponent<const Marker>(), &first);
+}
+
 TEST_F(GameObjectTest, FindComponentsSkipsInactiveUnlessAsked) {
     Make("A").AddComponent<Marker>(1);
     eng::GameObject& b = Make("B");
