@@ -185,8 +185,10 @@ void Fill(cairo_t* cr) {
     m->MixState(cr);
     m->Mix(static_cast<std::uint64_t>(cairo_get_fill_rule(cr)));
     MixPath(*m, cr);
+    // The path's own box holds its fill (curves within their control points), and costs far
+    // less to find than the exact fill's.
     double x0, y0, x1, y1;
-    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     if (x1 > x0 && y1 > y0) m->AddUserBox(cr, x0, y0, x1, y1);
     cairo_new_path(cr);
 }

@@ -2,6 +2,7 @@
 // One piece of a frame's draw list: what draws it (the component, as a key that stays the same
 // from frame to frame) and how to draw it. The frame renderer runs the steps in order, once to
 // measure them (DrawMeasure.h) and again, where something changed, to paint.
+#include <cstdint>
 #include <functional>
 
 #include "engine/platform/DrawTarget.h"
@@ -11,6 +12,11 @@ namespace eng::platform {
 struct DrawStep {
     const void* key = nullptr;
     std::function<void(DrawTarget&)> draw;
+    // Paints every pixel of the game's screen opaque (a camera clearing the whole screen): what
+    // was under it does not show, so the frame needs no black under it.
+    bool coversScreen = false;
+    // The piece's look from its own fields (Look.h); 0 when it has none and must be measured.
+    std::uint64_t look = 0;
 };
 
 }  // namespace eng::platform

@@ -172,13 +172,42 @@ void PaintTiled(DrawTarget& t, const cairo_matrix_t& unit, cairo_surface_t* whol
     const double h = cairo_image_surface_get_height(whole);
     cairo_t* cr = t.cr;
     cairo_save(cr);
-    cairo_transform(cr, &unit);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(whole);
     // (u, s) with s = 1 - v down the square: px = w (tx u + ox), py = h (1 - ty (1 - s) - oy).
     const double ox = repeat ? offset.x - std::floor(offset.x) : offset.x;
     const double oy = repeat ? offset.y - std::floor(offset.y) : offset.y;
     cairo_matrix_t m;
     cairo_matrix_init(&m, w * tiling.x, 0, 0, h * tiling.y, w * ox, h * (1.0 - tiling.y - oy));
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    cairo_matrix_multiply(&device, &unit, &device);
+    const bool upright =
+        std::abs(device.xy) < 1e-6 && std::abs(device.yx) < 1e-6 && device.xx > 0 && device.yy > 0;
+    if (upright && std::abs(device.xx - m.xx) <= 0.5 && std::abs(device.yy - m.yy) <= 0.5) {
+        // Upright with one tile pixel to a surface pixel (a wall, a floor, a scrolling road):
+        // the tiles are copied at whole pixels into the square's whole-pixel box, with no
+        // filtering, which is many times cheaper than sampling them through a transform.
+        const double x0 = std::round(device.x0), y0 = std::round(device.y0);
+        const double x1 = std::round(device.x0 + device.xx);
+        const double y1 = std::round(device.y0 + device.yy);
+        cairo_identity_matrix(cr);
+        cairo_matrix_init_translate(&m, std::round(m.x0) - x0, std::round(m.y0) - y0);
+        cairo_pattern_set_matrix(p, &m);
+        cairo_pattern_set_extend(p, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+        cairo_set_source(cr, p);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        if (alpha >= 0.999f) {
+            Fill(cr);
+        } else {
+            cairo_clip(cr);
+            Paint(cr, alpha);
+        }
+        cairo_pattern_destroy(p);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_transform(cr, &unit);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_extend(p, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);

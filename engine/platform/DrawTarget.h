@@ -17,6 +17,9 @@
 
 namespace eng::platform {
 
+class DiscMasks;
+class PieceCache;
+
 struct DrawTarget {
     cairo_t* cr = nullptr;
     float scale = 1.0f;
@@ -24,6 +27,8 @@ struct DrawTarget {
     float screenHeight = 960.0f;
     PictureCache* pictures = nullptr;
     TextureCache* textures = nullptr;
+    PieceCache* pieces = nullptr;  // without: texts and lines are painted afresh each time
+    DiscMasks* discs = nullptr;    // without: round particles are filled as paths
 
     glm::vec2 ToSurface(glm::vec2 screen) const {
         return {screen.x * scale, (screenHeight - screen.y) * scale};

@@ -23,6 +23,7 @@ void FrameRenderer::Render(Engine& engine, int width, int height) {
 void FrameRenderer::TrackChanges(bool on) {
     tracking_ = on;
     lastPieces_.clear();
+    lastLooks_.clear();
 }
 
 void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int width, int height) {
@@ -34,17 +35,21 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     if (resting_ > 0) {
         --resting_;
         lastPieces_.clear();
+        lastLooks_.clear();
     }
     bool whole = !measuring || lastPieces_.empty();
     if (!surface_ || cairo_image_surface_get_width(surface_.get()) != width ||
         cairo_image_surface_get_height(surface_.get()) != height) {
         surface_ = MakeSurface(width, height);
         whole = true;
+        layer_.reset();
     }
     const Letterbox box = Letterbox::Fit(width, height, Screen::width(), Screen::height());
     if (!(box.viewport == box_.viewport) || box.logicalWidth != box_.logicalWidth ||
-        box.logicalHeight != box_.logicalHeight)
+        box.logicalHeight != box_.logicalHeight) {
         whole = true;
+        layer_.reset();
+    }
     box_ = box;
     // The phone's screens are drawn over everything while they show: the whole frame then, and
     // once more when they go.
@@ -60,6 +65,8 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
     target.screenHeight = static_cast<float>(box_.logicalHeight);
     target.pictures = &pictures_;
     target.textures = &textures_;
+    target.pieces = &pieceCache_;
+    target.discs = &discs_;
 
     // The draw list is taken in the game screen's space, as it is drawn.
     cairo_save(cr.get());
@@ -71,7 +78,24 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         DrawMeasure measure;
         DrawMeasure::Attach(cr.get(), &measure);
         pieces_.resize(steps_.size());
+        looks_.resize(steps_.size());
+        lookSince_.resize(steps_.size());
         for (std::size_t i = 0; i < steps_.size(); ++i) {
+            // A piece whose look has stayed the same for kSettledFrames paints what it painted
+            // before: its last measure still holds. (The settling lets the picture caches come to
+            // rest on the raster they keep for it.)
+            const std::uint64_t look = steps_[i].look;
+            const bool sameLook = look != 0 && i < lastPieces_.size() && i < lastLooks_.size() &&
+                                  lastPieces_[i].key == steps_[i].key && lastLooks_[i] == look;
+            if (!sameLook) lookSince_[i] = frame_;
+            const bool settled = sameLook && frame_ - lookSince_[i] >= kSettledFrames &&
+                                 i < stillSince_.size() &&
+                                 frame_ - stillSince_[i] >= kSettledFrames;
+            looks_[i] = look;
+            if (settled) {
+                pieces_[i] = lastPieces_[i];
+                continue;
+            }
             measure.Reset();
             cairo_save(cr.get());
             steps_[i].draw(target);
@@ -96,59 +120,133 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
             resting_ = kRestFrames;
         }
     }
-    if (whole) {
+    const std::size_t layered = measuring && !overlay ? ValidLayerPieces() : 0;
+    if (layered > 0 && (whole || !changed_.empty())) ++framesOverLayer_;
+    if (whole && layered > 0) {
+        // The layer, and the pieces above it drawn whole over it.
+        CopyAreas(target.cr, layer_.get(), {all});
+        DrawPieces(target, nullptr, nullptr, layered, steps_.size());
+        changed_ = {all};
+    } else if (whole) {
         DrawWhole(target, host, overlay);
         changed_ = {all};
     } else {
-        if (!changed_.empty()) DrawAreas(target, changed_);
+        if (!changed_.empty()) DrawAreas(target, changed_, layered);
     }
-    if (measuring) std::swap(lastPieces_, pieces_);
+    if (measuring) {
+        stillSince_.resize(pieces_.size());
+        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+            const bool same = i < lastPieces_.size() && lastPieces_[i].key == pieces_[i].key &&
+                              lastPieces_[i].fingerprint == pieces_[i].fingerprint;
+            if (!same) stillSince_[i] = frame_;
+        }
+        // Pieces that came to rest at the bottom of the list go into the layer (at most once
+        // every kStillFrames, so pieces settling one by one do not remake it every frame).
+        const std::size_t still = overlay ? 0 : StillPieces();
+        if (still >= 2 && still > layered && frame_ - layerMadeAt_ >= kStillFrames)
+            MakeLayer(target, still);
+        std::swap(lastPieces_, pieces_);
+        std::swap(lastLooks_, looks_);
+    }
     steps_.clear();
+    ++frame_;
 
     cr.reset();
     cairo_surface_flush(surface_.get());
     pictures_.EndFrame();
     textures_.EndFrame();
+    pieceCache_.EndFrame();
 }
 
-void FrameRenderer::DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay) {
-    cairo_t* cr = target.cr;
+void FrameRenderer::PaintBlack(cairo_t* cr, int width, int height) const {
     cairo_save(cr);
+    cairo_identity_matrix(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    DrawPieces(target, nullptr, overlay ? host : nullptr);
+    if (!steps_.empty() && steps_.front().coversScreen) {
+        // An opaque room covers the picture: only the bars beside it are painted black.
+        const PixelRect& v = box_.viewport;
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_rectangle(cr, v.x + v.w, v.y, -v.w, v.h);  // the other way round: a hole
+        cairo_fill(cr);
+    } else {
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
 }
 
-void FrameRenderer::DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas) {
+void FrameRenderer::DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay) {
+    PaintBlack(target.cr, width(), height());
+    DrawPieces(target, nullptr, overlay ? host : nullptr, 0, steps_.size());
+}
+
+std::size_t FrameRenderer::ValidLayerPieces() const {
+    if (!layer_ || layerPieces_.size() > pieces_.size()) return 0;
+    for (std::size_t i = 0; i < layerPieces_.size(); ++i)
+        if (layerPieces_[i].key != pieces_[i].key ||
+            layerPieces_[i].fingerprint != pieces_[i].fingerprint)
+            return 0;
+    return layerPieces_.size();
+}
+
+std::size_t FrameRenderer::StillPieces() const {
+    std::size_t n = 0;
+    while (n < stillSince_.size() && frame_ - stillSince_[n] >= kStillFrames)
+        ++n;
+    return n;
+}
+
+void FrameRenderer::MakeLayer(DrawTarget& target, std::size_t count) {
+    const int w = width(), h = height();
+    if (!layer_ || cairo_image_surface_get_width(layer_.get()) != w ||
+        cairo_image_surface_get_height(layer_.get()) != h)
+        layer_ = MakeSurface(w, h);
+    ContextPtr cr(cairo_create(layer_.get()));
+    DrawTarget onLayer = target;
+    onLayer.cr = cr.get();
+    PaintBlack(cr.get(), w, h);
+    DrawPieces(onLayer, nullptr, nullptr, 0, count);
+    cr.reset();
+    cairo_surface_flush(layer_.get());
+    layerPieces_.assign(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(count));
+    layerMadeAt_ = frame_;
+}
+
+void FrameRenderer::CopyAreas(cairo_t* cr, cairo_surface_t* from,
+                              const std::vector<PixelRect>& areas) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    for (const PixelRect& r : areas)
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void FrameRenderer::DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas,
+                              std::size_t from) {
     // Cairo's pixels under a clip are not always those it paints without one (filtered images
     // come out a shade apart), so the pieces that reach into the areas are drawn whole, as in a
-    // full frame, on a scratch picture, and only the areas are copied into the frame.
+    // full frame, on a scratch picture, and only the areas are copied into the frame. Over the
+    // still layer, the areas start as a copy of it and only the pieces above it are drawn.
     const int w = cairo_image_surface_get_width(surface_.get());
     const int h = cairo_image_surface_get_height(surface_.get());
     if (!scratch_ || cairo_image_surface_get_width(scratch_.get()) != w ||
         cairo_image_surface_get_height(scratch_.get()) != h)
         scratch_ = MakeSurface(w, h);
     ContextPtr cr(cairo_create(scratch_.get()));
+    if (from > 0) CopyAreas(cr.get(), layer_.get(), areas);
     DrawTarget onScratch = target;
     onScratch.cr = cr.get();
-    DrawPieces(onScratch, &areas, nullptr);
+    DrawPieces(onScratch, &areas, nullptr, from, steps_.size());
     cr.reset();
     cairo_surface_flush(scratch_.get());
-    cairo_t* out = target.cr;
-    cairo_save(out);
-    cairo_identity_matrix(out);
-    cairo_reset_clip(out);
-    for (const PixelRect& r : areas)
-        cairo_rectangle(out, r.x, r.y, r.w, r.h);
-    cairo_set_operator(out, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(out, scratch_.get(), 0, 0);
-    cairo_fill(out);
-    cairo_restore(out);
+    CopyAreas(target.cr, scratch_.get(), areas);
 }
 
 void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
-                               const SimulatedHost* overlay) {
+                               const SimulatedHost* overlay, std::size_t from, std::size_t to) {
     cairo_t* cr = target.cr;
     // The pieces to draw: all, or those that reach into an area; black under all they touch.
     std::vector<std::size_t> drawn;
@@ -158,7 +256,7 @@ void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>*
             if (b.x1 > a.x && b.x0 < a.x + a.w && b.y1 > a.y && b.y0 < a.y + a.h) return true;
         return false;
     };
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         if (areas) {
             const PixelBox& b = pieces_[i].box;
             if (b.empty() || !touches(b)) continue;
@@ -167,15 +265,17 @@ void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>*
         drawn.push_back(i);
     }
     cairo_save(cr);
-    if (areas) {
+    if (areas && from == 0) {
         for (const PixelRect& a : *areas)
             reach.Add({static_cast<double>(a.x), static_cast<double>(a.y),
                        static_cast<double>(a.x + a.w), static_cast<double>(a.y + a.h)});
         const double x0 = std::floor(reach.x0), y0 = std::floor(reach.y0);
         cairo_rectangle(cr, x0, y0, std::ceil(reach.x1) - x0, std::ceil(reach.y1) - y0);
         cairo_clip(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        if (steps_.empty() || !steps_.front().coversScreen) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+        }
         cairo_restore(cr);
         cairo_save(cr);
     }

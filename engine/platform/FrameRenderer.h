@@ -4,18 +4,22 @@
 // the game's screen (Screen.h, e.g. 540x960) into it with black bars where the shapes differ.
 // The window and the headless screenshot use this same code, so their pixels are the same.
 //
-// With TrackChanges(true) (the window) each frame is first measured piece by piece (DrawMeasure.h)
-// and only the rectangles where something changed since the last frame are drawn again
-// (changed()), from the black under the picture up; a frame where nothing changed draws nothing.
-// The picture is the same, pixel for pixel, as one drawn whole.
+// With TrackChanges(true) (the window) each frame is first measured piece by piece (DrawMeasure.h;
+// a piece whose look, made from its own fields, has settled keeps its last measure) and only the
+// rectangles where something changed since the last frame are drawn again (changed()); a frame
+// where nothing changed draws nothing. The pieces at the bottom of the draw list that stopped
+// changing are kept as a still layer: changed areas start as a copy of it and only the pieces
+// above it are drawn again. The picture is the same, pixel for pixel, as one drawn whole.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/platform/DirtyRegion.h"
+#include "engine/platform/DiscMasks.h"
 #include "engine/platform/DrawStep.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/PictureCache.h"
+#include "engine/platform/PieceCache.h"
 #include "engine/platform/Surface.h"
 #include "engine/platform/TextureCache.h"
 
@@ -54,13 +58,31 @@ class FrameRenderer {
     const Letterbox& letterbox() const { return box_; }
     PictureCache& pictures() { return pictures_; }
     TextureCache& textures() { return textures_; }
+    PieceCache& pieces() { return pieceCache_; }
+
+    // How many pieces from the bottom of the draw list the still layer holds (0: none).
+    std::size_t layerPieces() const { return layer_ ? layerPieces_.size() : 0; }
+    // Frames drawn over the still layer rather than from the bottom up, since the start.
+    std::int64_t framesOverLayer() const { return framesOverLayer_; }
 
   private:
     void DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay);
-    void DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas);
-    // The pieces (those reaching into the areas, or all), then the phone's screens when given.
+    void DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas, std::size_t from);
+    // The pieces [from, to) (those reaching into the areas, or all), then the phone's screens
+    // when given. From the bottom (from 0), black is painted under them first.
     void DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
-                    const SimulatedHost* overlay);
+                    const SimulatedHost* overlay, std::size_t from, std::size_t to);
+    // Black where the frame's pieces do not paint: everything, or only the bars beside an opaque
+    // room.
+    void PaintBlack(cairo_t* cr, int width, int height) const;
+    // The still layer: the pieces at the bottom of the draw list that have not changed for
+    // kStillFrames, drawn once as a picture of their own. The frame's changed areas are then a
+    // copy of it with only the pieces above drawn again.
+    std::size_t ValidLayerPieces() const;
+    std::size_t StillPieces() const;
+    void MakeLayer(DrawTarget& target, std::size_t count);
+    // Copies the areas of `from` (a surface of the frame's size) into the context's surface.
+    static void CopyAreas(cairo_t* cr, cairo_surface_t* from, const std::vector<PixelRect>& areas);
 
     SurfacePtr surface_;
     SurfacePtr scratch_;  // where changed areas are drawn before they are copied in
@@ -73,9 +95,22 @@ class FrameRenderer {
     bool overlayShown_ = false;
     std::vector<DrawStep> steps_;
     std::vector<DrawnPiece> pieces_, lastPieces_;
+    std::vector<std::uint64_t> looks_, lastLooks_;  // each piece's look (DrawStep::look)
+    std::vector<std::int64_t> lookSince_;           // per piece: its look unchanged since
+    // Frames a look must stay the same before its last measure is trusted.
+    static constexpr std::int64_t kSettledFrames = 12;
     std::vector<PixelRect> changed_;
+    static constexpr std::int64_t kStillFrames = 30;  // unchanged this long: into the layer
+    std::int64_t frame_ = 0;
+    std::vector<std::int64_t> stillSince_;  // per piece of the draw list: unchanged since
+    SurfacePtr layer_;
+    std::vector<DrawnPiece> layerPieces_;  // the pieces in the layer, as measured then
+    std::int64_t layerMadeAt_ = 0;
+    std::int64_t framesOverLayer_ = 0;
     PictureCache pictures_;
     TextureCache textures_;
+    PieceCache pieceCache_;
+    DiscMasks discs_;
 };
 
 }  // namespace eng::platform

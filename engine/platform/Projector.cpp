@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/Look.h"
 
 namespace eng::platform {
 
@@ -32,6 +33,15 @@ std::optional<glm::vec2> Projector::ToSurface(const glm::vec3& world) const {
                              (c.y / (d * half_.y) + 1.0f) * 0.5f};
     return target_.ToSurface(
         {pixels_.x + viewport.x * pixels_.width, pixels_.y + viewport.y * pixels_.height});
+}
+
+std::uint64_t Projector::Look() const {
+    platform::Look l;
+    for (float v :
+         {rotation_.x, rotation_.y, rotation_.z, rotation_.w, position_.x, position_.y, position_.z,
+          half_.x, half_.y, near_, far_, target_.scale, target_.screenWidth, target_.screenHeight})
+        l.Mix(v);
+    return l.Mix(pixels_).Mix(ortho_).value();
 }
 
 float Projector::PixelsPerUnit(float depth) const {

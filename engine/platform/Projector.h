@@ -1,6 +1,7 @@
 #pragma once
 // A camera's view, computed once per frame: world points to the frame's surface pixels. Same
 // arithmetic as Camera::WorldToScreenPoint, without walking the camera's transform per point.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -25,6 +26,8 @@ class Projector {
     glm::vec3 right() const { return rotation_ * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation_ * glm::vec3(0, 1, 0); }
     bool InRange(float depth) const { return depth >= near_ && depth <= far_; }
+    // A fingerprint of everything the view's arithmetic depends on (see Look.h).
+    std::uint64_t Look() const;
 
   private:
     const DrawTarget& target_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +12,8 @@
 #include "engine/platform/CairoPainter.h"
 #include "engine/platform/DrawMeasure.h"
 #include "engine/platform/Fonts.h"
+#include "engine/platform/Look.h"
+#include "engine/platform/PieceCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -94,11 +99,8 @@ void DrawImage(DrawTarget& t, const Image& image, const cairo_matrix_t& space, g
     cairo_restore(cr);
 }
 
-void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm::vec2 size) {
-    if (text.text.empty()) return;
-    const Color c = text.DrawColor();
-    if (c.a <= 0.0f) return;
-    cairo_t* cr = t.cr;
+void PaintText(cairo_t* cr, const Text& text, const cairo_matrix_t& space, glm::vec2 size,
+               const Color& c) {
     cairo_save(cr);
     cairo_transform(cr, &space);
     const TextLayout layout = LayOutText(cr, text, size.x, size.y);
@@ -115,6 +117,26 @@ void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm:
                  TextAnchor::UpperLeft);
     }
     cairo_restore(cr);
+}
+
+void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm::vec2 size) {
+    if (text.text.empty()) return;
+    const Color c = text.DrawColor();
+    if (c.a <= 0.0f) return;
+    const auto paint = [&](cairo_t* cr) { PaintText(cr, text, space, size, c); };
+    if (!t.pieces) return paint(t.cr);
+    // Laying out and painting text is dear: the text is kept as a raster while it looks the same.
+    DrawMeasure look;
+    look.Reset();
+    look.Mix(static_cast<std::uint64_t>(std::hash<std::string>{}(text.text)));
+    for (double v : {space.xx, space.yx, space.xy, space.yy})
+        look.Mix(v);
+    for (float v :
+         {size.x, size.y, text.fontSize, text.minSize, text.lineSpacing, c.r, c.g, c.b, c.a})
+        look.Mix(static_cast<double>(v));
+    look.Mix(static_cast<std::uint64_t>(text.alignment) << 8 | std::uint64_t{text.bold} << 2 |
+             std::uint64_t{text.wrap} << 1 | std::uint64_t{text.bestFit});
+    t.pieces->Draw(t.cr, &text, look.fingerprint(), space.x0, space.y0, paint);
 }
 
 }  // namespace
@@ -140,12 +162,46 @@ TextLayout LayOutText(cairo_t* cr, const Text& text, float boxWidth, float boxHe
     return out;
 }
 
+namespace {
+
+// A graphic's look from its fields (Look.h): its rectangle and place, colour, clip, and what it
+// shows.
+std::uint64_t GraphicLook(const DrawTarget& t, const Graphic& g, bool isImage, bool isText) {
+    UiRect* rect = g.rect();
+    Look l;
+    l.Mix(t.scale).Mix(t.screenWidth).Mix(t.screenHeight);
+    l.Mix(rect->rect()).Mix(rect->transform().WorldMatrix()).Mix(g.DrawColor());
+    if (auto clip = g.ClipRect())
+        l.Mix(true).Mix(*clip);
+    else
+        l.Mix(false);
+    if (isImage) {
+        const auto& image = static_cast<const Image&>(g);
+        l.Mix(1).Mix(image.sprite.get());
+        if (image.sprite) l.Mix(image.sprite->texture.get()).Mix(image.sprite->rect);
+        l.Mix(static_cast<int>(image.type)).Mix(static_cast<int>(image.fillMethod));
+        l.Mix(image.fillAmount).Mix(image.preserveAspect);
+    } else if (isText) {
+        const auto& text = static_cast<const Text&>(g);
+        l.Mix(2).Mix(static_cast<std::uint64_t>(std::hash<std::string>{}(text.text)));
+        l.Mix(text.fontSize).Mix(text.minSize).Mix(text.lineSpacing);
+        l.Mix(static_cast<int>(text.alignment)).Mix(text.bold).Mix(text.wrap).Mix(text.bestFit);
+    } else {
+        return 0;
+    }
+    return l.value();
+}
+
+}  // namespace
+
 void CollectInterface(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& steps) {
-    (void)t;
     UiLayout::Update(scene);
     for (Graphic* g : UiTree::DrawOrder(scene)) {
         if (!g->rect()) continue;
-        steps.push_back({g, [g](DrawTarget& t) {
+        const std::type_info& type = typeid(*g);
+        const bool isImage = type == typeid(Image), isText = type == typeid(Text);
+        steps.push_back({g,
+                         [g, isImage, isText](DrawTarget& t) {
                              UiRect* rect = g->rect();
                              cairo_matrix_t space;
                              glm::vec2 size;
@@ -155,12 +211,13 @@ void CollectInterface(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& 
                                  t.RectPath(*clip);
                                  cairo_clip(t.cr);
                              }
-                             if (auto* image = dynamic_cast<Image*>(g))
-                                 DrawImage(t, *image, space, size);
-                             else if (auto* text = dynamic_cast<Text*>(g))
-                                 DrawText(t, *text, space, size);
+                             if (isImage)
+                                 DrawImage(t, static_cast<const Image&>(*g), space, size);
+                             else if (isText)
+                                 DrawText(t, static_cast<const Text&>(*g), space, size);
                              cairo_restore(t.cr);
-                         }});
+                         },
+                         false, GraphicLook(t, *g, isImage, isText)});
     }
 }
 

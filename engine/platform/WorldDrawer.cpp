@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,8 +14,11 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/platform/CairoPainter.h"
+#include "engine/platform/DiscMasks.h"
 #include "engine/platform/DrawMeasure.h"
 #include "engine/platform/Fonts.h"
+#include "engine/platform/Look.h"
+#include "engine/platform/PieceCache.h"
 #include "engine/platform/Projector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -24,12 +30,25 @@ namespace eng::platform {
 
 namespace {
 
+enum class Kind { Picture, Quad, Sprite, Line, TextMesh, Other };
+
+Kind KindOf(const Renderer& r) {
+    const std::type_info& type = typeid(r);
+    if (type == typeid(PictureRenderer)) return Kind::Picture;
+    if (type == typeid(QuadRenderer)) return Kind::Quad;
+    if (type == typeid(SpriteRenderer)) return Kind::Sprite;
+    if (type == typeid(LineRenderer)) return Kind::Line;
+    if (type == typeid(TextMesh)) return Kind::TextMesh;
+    return Kind::Other;
+}
+
 struct Item {
     int order = 0;
     float depth = 0.0f;
     std::size_t sequence = 0;
     Renderer* renderer = nullptr;
     ParticleEmitter* emitter = nullptr;
+    Kind kind = Kind::Other;
 };
 
 // The unit square of a flat rectangle whose corners are BL, BR, TR, TL (local space), with flips:
@@ -97,70 +116,97 @@ void DrawSprite(DrawTarget& t, const Projector& view, SpriteRenderer& r) {
         PaintUnit(t, unit, *src, c.a);
 }
 
-void DrawLine(DrawTarget& t, const Projector& view, LineRenderer& r) {
-    const std::vector<glm::vec3> points = r.WorldPositions();
-    const std::size_t n = points.size();
-    if (n < 2) return;
+// A line's points on the surface, their widths and colours, painted.
+struct LineShape {
     std::vector<glm::vec2> at;
     std::vector<float> width;
-    at.reserve(n + 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto p = view.ToSurface(points[i]);
-        if (!p) return;  // a line through the eye of the camera is not drawn
-        at.push_back(*p);
-        const float f = static_cast<float>(i) / static_cast<float>(n - 1);
-        width.push_back(r.WidthAt(f) * view.PixelsPerUnit(view.Depth(points[i])));
-    }
-    const Color tint = r.sharedMaterial() ? r.sharedMaterial()->color : Color::White();
-    cairo_t* cr = t.cr;
+    std::vector<Color> color;  // at each point, tint included
+    bool loop = false;
+    bool even = false;  // one colour and one width all along
+};
+
+void PaintLine(cairo_t* cr, const LineShape& l) {
+    const std::size_t n = l.at.size();
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    const bool even = r.startColor == r.endColor && std::abs(r.startWidth - r.endWidth) < 1e-6f;
-    if (even) {
-        cairo_move_to(cr, at[0].x, at[0].y);
+    if (l.even) {
+        cairo_move_to(cr, l.at[0].x, l.at[0].y);
         for (std::size_t i = 1; i < n; ++i)
-            cairo_line_to(cr, at[i].x, at[i].y);
-        if (r.loop) cairo_close_path(cr);
-        cairo_set_line_width(cr, width[0]);
-        SetSourceColor(cr, r.ColorAt(0.0f) * tint);
+            cairo_line_to(cr, l.at[i].x, l.at[i].y);
+        if (l.loop) cairo_close_path(cr);
+        cairo_set_line_width(cr, l.width[0]);
+        SetSourceColor(cr, l.color[0]);
         Stroke(cr);
     } else {
         // Each piece runs from the colour at its start to the colour at its end, with the mean
         // of its two widths; round caps hide the seams.
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        const std::size_t pieces = r.loop ? n : n - 1;
+        const std::size_t pieces = l.loop ? n : n - 1;
         for (std::size_t i = 0; i < pieces; ++i) {
             const std::size_t j = (i + 1) % n;
-            const float f0 = static_cast<float>(i) / static_cast<float>(pieces);
-            const float f1 = static_cast<float>(i + 1) / static_cast<float>(pieces);
-            const Color c0 = r.ColorAt(f0) * tint, c1 = r.ColorAt(f1) * tint;
-            cairo_pattern_t* g = cairo_pattern_create_linear(at[i].x, at[i].y, at[j].x, at[j].y);
+            const Color& c0 = l.color[i];
+            const Color& c1 = l.color[i + 1];
+            cairo_pattern_t* g =
+                cairo_pattern_create_linear(l.at[i].x, l.at[i].y, l.at[j].x, l.at[j].y);
             cairo_pattern_add_color_stop_rgba(g, 0, c0.r, c0.g, c0.b, std::clamp(c0.a, 0.0f, 1.0f));
             cairo_pattern_add_color_stop_rgba(g, 1, c1.r, c1.g, c1.b, std::clamp(c1.a, 0.0f, 1.0f));
             cairo_set_source(cr, g);
             cairo_pattern_destroy(g);
-            cairo_move_to(cr, at[i].x, at[i].y);
-            cairo_line_to(cr, at[j].x, at[j].y);
-            cairo_set_line_width(cr, (width[i] + width[j]) * 0.5f);
+            cairo_move_to(cr, l.at[i].x, l.at[i].y);
+            cairo_line_to(cr, l.at[j].x, l.at[j].y);
+            cairo_set_line_width(cr, (l.width[i] + l.width[j]) * 0.5f);
             Stroke(cr);
         }
     }
     cairo_restore(cr);
 }
 
-void DrawTextMesh(DrawTarget& t, const Projector& view, TextMesh& r) {
-    if (r.text.empty()) return;
-    const glm::mat4 world = r.transform().WorldMatrix();
-    const auto o = view.ToSurface(glm::vec3(world * glm::vec4(0, 0, 0, 1)));
-    const auto x = view.ToSurface(glm::vec3(world * glm::vec4(1, 0, 0, 1)));
-    const auto y = view.ToSurface(glm::vec3(world * glm::vec4(0, -1, 0, 1)));  // text runs down
-    cairo_matrix_t unit;
-    if (!o || !x || !y || !AffineFrom(*o, *x, *y, 1.0f, 1.0f, &unit)) return;
-    cairo_t* cr = t.cr;
+void DrawLine(DrawTarget& t, const Projector& view, LineRenderer& r) {
+    const std::vector<glm::vec3> points = r.WorldPositions();
+    const std::size_t n = points.size();
+    if (n < 2) return;
+    LineShape l;
+    l.at.reserve(n);
+    l.width.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto p = view.ToSurface(points[i]);
+        if (!p) return;  // a line through the eye of the camera is not drawn
+        l.at.push_back(*p);
+        const float f = static_cast<float>(i) / static_cast<float>(n - 1);
+        l.width.push_back(r.WidthAt(f) * view.PixelsPerUnit(view.Depth(points[i])));
+    }
+    const Color tint = r.sharedMaterial() ? r.sharedMaterial()->color : Color::White();
+    l.loop = r.loop;
+    l.even = r.startColor == r.endColor && std::abs(r.startWidth - r.endWidth) < 1e-6f;
+    if (l.even) {
+        l.color = {r.ColorAt(0.0f) * tint};
+    } else {
+        // The colour at the start of each piece (and, for a loop, at the end of the last).
+        const std::size_t pieces = l.loop ? n : n - 1;
+        for (std::size_t i = 0; i <= pieces; ++i)
+            l.color.push_back(r.ColorAt(static_cast<float>(i) / static_cast<float>(pieces)) * tint);
+    }
+    const auto paint = [&l](cairo_t* cr) { PaintLine(cr, l); };
+    if (!t.pieces) return paint(t.cr);
+    DrawMeasure look;
+    look.Reset();
+    look.Mix(std::uint64_t{l.loop} << 1 | std::uint64_t{l.even});
+    for (std::size_t i = 0; i < n; ++i) {
+        look.Mix(static_cast<double>(l.at[i].x));
+        look.Mix(static_cast<double>(l.at[i].y));
+        look.Mix(static_cast<double>(l.width[i]));
+    }
+    for (const Color& c : l.color)
+        for (float v : {c.r, c.g, c.b, c.a})
+            look.Mix(static_cast<double>(v));
+    t.pieces->Draw(t.cr, &r, look.fingerprint(), 0.0, 0.0, paint);
+}
+
+void PaintTextMesh(cairo_t* cr, const TextMesh& r, const cairo_matrix_t& unit, const Color& c) {
     cairo_save(cr);
     cairo_transform(cr, &unit);
     SelectFont(cr, r.characterSize, r.bold);
-    SetSourceColor(cr, r.EffectiveColor());
+    SetSourceColor(cr, c);
     const std::vector<std::string> lines = BreakLines(cr, r.text, 0.0f);
     const float advance = r.characterSize * r.lineSpacing;
     float blockWidth = 0.0f;
@@ -182,8 +228,37 @@ void DrawTextMesh(DrawTarget& t, const Projector& view, TextMesh& r) {
     cairo_restore(cr);
 }
 
+void DrawTextMesh(DrawTarget& t, const Projector& view, TextMesh& r) {
+    if (r.text.empty()) return;
+    const glm::mat4 world = r.transform().WorldMatrix();
+    const auto o = view.ToSurface(glm::vec3(world * glm::vec4(0, 0, 0, 1)));
+    const auto x = view.ToSurface(glm::vec3(world * glm::vec4(1, 0, 0, 1)));
+    const auto y = view.ToSurface(glm::vec3(world * glm::vec4(0, -1, 0, 1)));  // text runs down
+    cairo_matrix_t unit;
+    if (!o || !x || !y || !AffineFrom(*o, *x, *y, 1.0f, 1.0f, &unit)) return;
+    const Color c = r.EffectiveColor();
+    const auto paint = [&](cairo_t* cr) { PaintTextMesh(cr, r, unit, c); };
+    if (!t.pieces) return paint(t.cr);
+    DrawMeasure look;
+    look.Reset();
+    look.Mix(static_cast<std::uint64_t>(std::hash<std::string>{}(r.text)));
+    for (double v : {unit.xx, unit.yx, unit.xy, unit.yy})
+        look.Mix(v);
+    for (float v : {r.characterSize, r.lineSpacing, c.r, c.g, c.b, c.a})
+        look.Mix(static_cast<double>(v));
+    look.Mix(static_cast<std::uint64_t>(r.anchor) << 8 |
+             static_cast<std::uint64_t>(r.alignment) << 1 | std::uint64_t{r.bold});
+    t.pieces->Draw(t.cr, &r, look.fingerprint(), unit.x0, unit.y0, paint);
+}
+
 void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
     cairo_t* cr = t.cr;
+    // Particles are placed at whole surface pixels when the context only moves (the frame's own
+    // space does); `shift` takes a point of the context to the surface.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool onePixelPerUnit = m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0;
+    const glm::vec2 shift{static_cast<float>(m.x0), static_cast<float>(m.y0)};
     for (const Particle& p : e.particles()) {
         const glm::vec3 w = e.WorldPosition(p);
         const float depth = view.Depth(w);
@@ -193,9 +268,41 @@ void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
         const float size = p.size * view.PixelsPerUnit(depth);
         if (size < 0.25f || p.color.a <= 0.0f) continue;
         if (!e.particlePicture) {
+            // A small disc is its colour through a kept mask, at whole pixels of the surface.
+            glm::ivec2 corner;
+            cairo_surface_t* mask =
+                t.discs && onePixelPerUnit
+                    ? t.discs->Get({at->x + shift.x, at->y + shift.y}, size, &corner)
+                    : nullptr;
+            if (mask) {
+                cairo_save(cr);
+                cairo_identity_matrix(cr);
+                SetSourceColor(cr, p.color);
+                MaskSurface(cr, mask, corner.x, corner.y);
+                cairo_restore(cr);
+                continue;
+            }
             cairo_arc(cr, at->x, at->y, size * 0.5f, 0.0, 2.0 * M_PI);
             SetSourceColor(cr, p.color);
             Fill(cr);
+            continue;
+        }
+        if (onePixelPerUnit) {
+            // Copied unscaled from the picture's raster at its whole-pixel size, at whole pixels.
+            const int side = std::max(1, static_cast<int>(std::lround(size)));
+            cairo_surface_t* img = t.pictures->Raster(*e.particlePicture, side, side);
+            const double x = std::round(at->x + shift.x - side * 0.5);
+            const double y = std::round(at->y + shift.y - side * 0.5);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            if (IsWhite(p.color)) {
+                cairo_set_source_surface(cr, img, x, y);
+                Paint(cr, p.color.a);
+            } else {
+                SetSourceColor(cr, p.color);
+                MaskSurface(cr, img, x, y);
+            }
+            cairo_restore(cr);
             continue;
         }
         const ImageSource img =
@@ -218,11 +325,58 @@ void DrawParticles(DrawTarget& t, const Projector& view, ParticleEmitter& e) {
 void DrawItem(DrawTarget& t, const Projector& view, const Item& item) {
     if (item.emitter) return DrawParticles(t, view, *item.emitter);
     Renderer* r = item.renderer;
-    if (auto* p = dynamic_cast<PictureRenderer*>(r)) return DrawPicture(t, view, *p);
-    if (auto* q = dynamic_cast<QuadRenderer*>(r)) return DrawQuad(t, view, *q);
-    if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return DrawSprite(t, view, *s);
-    if (auto* l = dynamic_cast<LineRenderer*>(r)) return DrawLine(t, view, *l);
-    if (auto* m = dynamic_cast<TextMesh*>(r)) return DrawTextMesh(t, view, *m);
+    switch (item.kind) {
+        case Kind::Picture:
+            return DrawPicture(t, view, static_cast<PictureRenderer&>(*r));
+        case Kind::Quad:
+            return DrawQuad(t, view, static_cast<QuadRenderer&>(*r));
+        case Kind::Sprite:
+            return DrawSprite(t, view, static_cast<SpriteRenderer&>(*r));
+        case Kind::Line:
+            return DrawLine(t, view, static_cast<LineRenderer&>(*r));
+        case Kind::TextMesh:
+            return DrawTextMesh(t, view, static_cast<TextMesh&>(*r));
+        case Kind::Other:
+            return;
+    }
+}
+
+// The look of a flat renderer from its fields and its camera's view (0 for the kinds that are
+// measured every time: lines, texts and particles have looks of their own in PieceCache).
+std::uint64_t ItemLook(const Item& item, std::uint64_t view) {
+    if (item.emitter) return 0;
+    const Renderer& r = *item.renderer;
+    Look l(view);
+    l.Mix(static_cast<int>(item.kind)).Mix(r.EffectiveColor());
+    switch (item.kind) {
+        case Kind::Picture: {
+            const auto& p = static_cast<const PictureRenderer&>(r);
+            l.Mix(p.picture.get()).Mix(p.size).Mix(p.pivot).Mix(p.flipX).Mix(p.flipY);
+            break;
+        }
+        case Kind::Quad: {
+            const auto& q = static_cast<const QuadRenderer&>(r);
+            l.Mix(q.size).Mix(q.pivot);
+            if (const Material* m = q.sharedMaterial().get()) {
+                l.Mix(m->mainTexture.get()).Mix(m->mainTextureOffset).Mix(m->mainTextureScale);
+                if (m->mainTexture) l.Mix(static_cast<int>(m->mainTexture->wrap));
+            }
+            break;
+        }
+        case Kind::Sprite: {
+            const auto& s = static_cast<const SpriteRenderer&>(r);
+            l.Mix(s.sprite.get()).Mix(s.flipX).Mix(s.flipY);
+            if (s.sprite)
+                l.Mix(s.sprite->texture.get())
+                    .Mix(s.sprite->rect)
+                    .Mix(s.sprite->pivot)
+                    .Mix(s.sprite->pixelsPerUnit);
+            break;
+        }
+        default:
+            return 0;
+    }
+    return l.Mix(r.transform().WorldMatrix()).value();
 }
 
 std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projector& view) {
@@ -232,9 +386,10 @@ std::vector<Item> Collect(const Scene& scene, const Camera& camera, const Projec
         ++sequence;
         if (!r->IsDrawn() || !camera.DrawsLayer(r->gameObject().layer)) continue;
         const float depth = view.Depth(r->transform().GetPosition());
+        const Kind kind = KindOf(*r);
         // Lines are placed by their points, not their object.
-        if (!dynamic_cast<LineRenderer*>(r) && !view.InRange(depth)) continue;
-        items.push_back({r->sortingOrder, depth, sequence, r, nullptr});
+        if (kind != Kind::Line && !view.InRange(depth)) continue;
+        items.push_back({r->sortingOrder, depth, sequence, r, nullptr, kind});
     }
     for (ParticleEmitter* e : scene.FindComponents<ParticleEmitter>()) {
         ++sequence;
@@ -261,7 +416,11 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
         const bool clears = camera->clearFlags == CameraClearFlags::SolidColor ||
                             camera->clearFlags == CameraClearFlags::Skybox;
         const Color background = camera->backgroundColor.WithAlpha(1.0f);
-        steps.push_back({camera, [pixels, clears, background](DrawTarget& t) {
+        const bool whole = pixels.x <= 0 && pixels.y <= 0 && pixels.xMax() >= t.screenWidth &&
+                           pixels.yMax() >= t.screenHeight;
+        const std::uint64_t viewLook = view->Look();
+        steps.push_back({camera,
+                         [pixels, clears, background](DrawTarget& t) {
                              if (!clears) return;
                              cairo_save(t.cr);
                              t.RectPath(pixels);
@@ -269,17 +428,21 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
                              SetSourceColor(t.cr, background);
                              Paint(t.cr);
                              cairo_restore(t.cr);
-                         }});
+                         },
+                         clears && whole,
+                         Look(viewLook).Mix(pixels).Mix(clears).Mix(background).value()});
         for (const Item& item : Collect(scene, *camera, *view)) {
             const void* key = item.emitter ? static_cast<const void*>(item.emitter)
                                            : static_cast<const void*>(item.renderer);
-            steps.push_back({key, [view, pixels, item](DrawTarget& t) {
+            steps.push_back({key,
+                             [view, pixels, item](DrawTarget& t) {
                                  cairo_save(t.cr);
                                  t.RectPath(pixels);
                                  cairo_clip(t.cr);
                                  DrawItem(t, *view, item);
                                  cairo_restore(t.cr);
-                             }});
+                             },
+                             false, ItemLook(item, viewLook)});
         }
     }
 }

@@ -2,6 +2,7 @@
 // A small scene for drawing tests: an orthographic camera over a grey background showing 10 x
 // ~17.8 world units, a red square picture in the middle, and on a canvas a blue button with a
 // label and a text near the top.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/FrameRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureRenderer.h"
 #include "engine/render/Screen.h"
@@ -114,6 +116,20 @@ struct DrawScene {
 inline bool Near(const eng::Color& a, const eng::Color& b, float tolerance = 0.03f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+// Counts the pixels where two frames differ (-1 when their sizes do).
+inline int Differences(const eng::platform::FrameRenderer& a,
+                       const eng::platform::FrameRenderer& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.stride() != b.stride()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const std::uint32_t*>(a.data() + y * a.stride());
+        const auto* rb = reinterpret_cast<const std::uint32_t*>(b.data() + y * b.stride());
+        for (int x = 0; x < a.width(); ++x)
+            n += ra[x] != rb[x];
+    }
+    return n;
 }
 
 }  // namespace platformtest
