@@ -2,13 +2,14 @@
 # What the game costs while nothing happens: the window on the home scene under a virtual X
 # display (no graphics card) for S seconds, untouched, then closed. Prints the game's share of one
 # core over the run (its own user + system time, not the X server's) and its peak memory.
-# Usage: scripts/measure-idle.sh [PET] [SECONDS]
+# Usage: scripts/measure-idle.sh [PET] [SECONDS] [DISPLAY_NUMBER]
 # PET_PRESENT=software|renderer picks the way frames reach the window (see PresentPath.h), so
-# both can be measured on one machine; DISPLAY_NUMBER picks the virtual display (default 420).
+# both can be measured on one machine; the third argument (or DISPLAY_NUMBER) picks the virtual
+# display (default 420), so that two measurements can run side by side.
 set -euo pipefail
 pet=${1:-build/release/pet}
 seconds=${2:-30}
-display=":${DISPLAY_NUMBER:-420}"
+display=":${3:-${DISPLAY_NUMBER:-420}}"
 work=$(mktemp -d)
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -11,7 +12,8 @@ namespace eng {
 
 namespace {
 
-// The deferred clips not made yet, and the worker that makes them.
+// The deferred clips not made yet, and the worker that makes them: the ones wanted soon first,
+// then, once asked to, all the others.
 class DeferredClipWorker {
   public:
     ~DeferredClipWorker() { Stop(); }
@@ -20,11 +22,17 @@ class DeferredClipWorker {
         pending_.push_back(clip);
         wake_.notify_one();
     }
-    void Start() {
+    void MakeSoon(const ClipPtr& clip) {
         std::lock_guard lock(mutex_);
-        if (worker_.joinable()) return;
-        stop_ = false;
-        worker_ = std::thread([this] { Run(); });
+        soon_.push_back(clip);
+        EnsureThread();
+        wake_.notify_one();
+    }
+    void MakeAll() {
+        std::lock_guard lock(mutex_);
+        all_ = true;
+        EnsureThread();
+        wake_.notify_one();
     }
     void Stop() {
         {
@@ -34,28 +42,41 @@ class DeferredClipWorker {
             wake_.notify_one();
         }
         worker_.join();
+        std::lock_guard lock(mutex_);
+        soon_.clear();
+        all_ = false;
     }
 
   private:
+    // Starts the thread if it is not running (the mutex held).
+    void EnsureThread() {
+        if (worker_.joinable()) return;
+        stop_ = false;
+        worker_ = std::thread([this] { Run(); });
+    }
+    bool HasWork() const { return !soon_.empty() || (all_ && !pending_.empty()); }
     void Run() {
         std::unique_lock lock(mutex_);
         while (!stop_) {
-            if (pending_.empty()) {
-                wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+            if (!HasWork()) {
+                wake_.wait(lock, [this] { return stop_ || HasWork(); });
                 continue;
             }
-            std::weak_ptr<AudioClip> next = pending_.front();
-            pending_.pop_front();
+            std::deque<std::weak_ptr<AudioClip>>& from = soon_.empty() ? pending_ : soon_;
+            std::weak_ptr<AudioClip> next = from.front();
+            from.pop_front();
             lock.unlock();
-            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it
+            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it (once)
             lock.lock();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::weak_ptr<AudioClip>> pending_;
+    std::deque<std::weak_ptr<AudioClip>> soon_;
     std::thread worker_;
     bool stop_ = false;
+    bool all_ = false;
 };
 
 DeferredClipWorker& DeferredClips() {
@@ -72,11 +93,14 @@ AudioClip::AudioClip(std::string name, std::int64_t lengthSamples, int channels,
       frequency_(std::max(1, frequency)),
       data_(static_cast<std::size_t>(frames_ * channels_), 0.0f) {}
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker)
+AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker,
+                     SampleFormat storage)
     : name_(std::move(name)),
       frames_(1),
       channels_(std::max(1, channels)),
       frequency_(std::max(1, frequency)),
+      storage_(storage),
+      format_(storage),
       maker_(std::move(maker)),
       ready_(false) {}
 
@@ -85,7 +109,16 @@ AudioClip::AudioClip(const AudioClip& other)
       frames_(other.samples()),
       channels_(other.channels_),
       frequency_(other.frequency_),
-      data_(other.data_) {}
+      storage_(other.storage_),
+      format_(other.format_),
+      data_(other.data_),
+      pcm16_(other.pcm16_) {}
+
+std::int16_t ToInt16Sample(float value) {
+    const float v = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+    // Rounded half away from zero, inline (lrint is a call into libm for every sample).
+    return static_cast<std::int16_t>(v + (v >= 0.0f ? 0.5f : -0.5f));
+}
 
 void AudioClip::Make() const {
     std::call_once(once_, [this] {
@@ -93,22 +126,40 @@ void AudioClip::Make() const {
         const auto channels = static_cast<std::size_t>(channels_);
         made.resize(std::max<std::size_t>(1, (made.size() + channels - 1) / channels) * channels,
                     0.0f);
-        data_ = std::move(made);
-        frames_ = static_cast<std::int64_t>(data_.size() / channels);
+        frames_ = static_cast<std::int64_t>(made.size() / channels);
+        if (format_ == SampleFormat::Int16) {
+            pcm16_.resize(made.size());
+            std::transform(made.begin(), made.end(), pcm16_.begin(), ToInt16Sample);
+        } else {
+            data_ = std::move(made);
+        }
         maker_ = nullptr;
         ready_.store(true, std::memory_order_release);
     });
 }
 
+void AudioClip::Widen() const {
+    data_.resize(pcm16_.size());
+    std::transform(pcm16_.begin(), pcm16_.end(), data_.begin(),
+                   [](std::int16_t v) { return static_cast<float>(v) * kInt16Scale; });
+    pcm16_ = {};
+    format_ = SampleFormat::Float32;
+}
+
 bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const {
     if (offsetSamples < 0) return false;
     Ready();
-    const std::size_t total = data_.size();
+    const bool narrow = format_ == SampleFormat::Int16;
+    const std::size_t total = narrow ? pcm16_.size() : data_.size();
     std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * channels_;
     std::size_t done = 0;
     while (done < data.size()) {
         std::size_t n = std::min(data.size() - done, total - at);
-        std::copy_n(data_.begin() + at, n, data.begin() + done);
+        if (narrow)
+            std::transform(pcm16_.begin() + at, pcm16_.begin() + at + n, data.begin() + done,
+                           [](std::int16_t v) { return static_cast<float>(v) * kInt16Scale; });
+        else
+            std::copy_n(data_.begin() + at, n, data.begin() + done);
         done += n;
         at = 0;
     }
@@ -118,6 +169,7 @@ bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const
 bool AudioClip::SetData(std::span<const float> data, std::int64_t offsetSamples) {
     if (offsetSamples < 0) return false;
     Ready();
+    if (format_ != SampleFormat::Float32) Widen();
     const std::size_t total = data_.size();
     // Only the last lap of an over-long write survives; skip straight to it.
     std::size_t skip = data.size() > total ? data.size() - total : 0;
@@ -144,19 +196,23 @@ ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int chan
 }
 
 ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
-                           AudioClip::Maker maker) {
+                           AudioClip::Maker maker, SampleFormat storage) {
     if (channels <= 0 || frequency <= 0 || !maker) {
         LogError("cannot create clip '" + name + "': channels " + std::to_string(channels) +
                  ", frequency " + std::to_string(frequency) + (maker ? "" : ", no maker"));
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>(name, channels, frequency, std::move(maker));
+    auto clip = std::make_shared<AudioClip>(name, channels, frequency, std::move(maker), storage);
     DeferredClips().Add(clip);
     return clip;
 }
 
 void MakeDeferredClipsInBackground() {
-    DeferredClips().Start();
+    DeferredClips().MakeAll();
+}
+
+void MakeClipSoon(const ClipPtr& clip) {
+    if (clip && !clip->made()) DeferredClips().MakeSoon(clip);
 }
 
 void StopMakingDeferredClips() {

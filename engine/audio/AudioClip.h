@@ -1,7 +1,12 @@
 #pragma once
-// A sound in memory: interleaved float PCM with a name, a sample rate and a channel count.
+// A sound in memory: interleaved PCM with a name, a sample rate and a channel count.
 // Clips are shared: sources and the microphone hold them by ClipPtr, and a capture writes into
 // the same clip that a source may be playing.
+//
+// Samples are floats, or 16-bit integers for a clip made once and only played (the game's
+// synthesised sounds): half the memory, and 16 bits is as fine as the sound card's own output.
+// Voices and GetData read either; the first call to data() or SetData on a 16-bit clip turns it
+// into floats for good, so whoever writes into or inspects a whole buffer sees plain floats.
 //
 // A clip can also be made later than it is created (CreateDeferredClip): its samples come from a
 // maker that runs the first time anything asks about the clip's length or data, so a game that
@@ -19,13 +24,21 @@
 
 namespace eng {
 
+enum class SampleFormat { Float32, Int16 };
+
+// The float a 16-bit sample stands for, and back (clamped to -1..1, rounded to the nearest step).
+inline constexpr float kInt16Scale = 1.0f / 32767.0f;
+std::int16_t ToInt16Sample(float value);
+
 class AudioClip {
   public:
     // `lengthSamples` is the length in sample frames (one frame holds one value per channel).
     AudioClip(std::string name, std::int64_t lengthSamples, int channels, int frequency);
-    // Interleaved samples made on first use; none at all gives one silent frame.
+    // Interleaved samples made on first use; none at all gives one silent frame. `storage` is how
+    // the made samples are kept.
     using Maker = std::function<std::vector<float>()>;
-    AudioClip(std::string name, int channels, int frequency, Maker maker);
+    AudioClip(std::string name, int channels, int frequency, Maker maker,
+              SampleFormat storage = SampleFormat::Float32);
     // A copy holds the samples (made first if they were deferred).
     AudioClip(const AudioClip& other);
     AudioClip& operator=(const AudioClip&) = delete;
@@ -43,6 +56,23 @@ class AudioClip {
     double length() const { return static_cast<double>(samples()) / frequency_; }
     // The samples are there (made, or never deferred).
     bool made() const { return ready_.load(std::memory_order_acquire); }
+    // How the samples are kept (made first if they were deferred).
+    SampleFormat format() const {
+        Ready();
+        return format_;
+    }
+    // How the clip keeps the samples its maker gives: 16-bit for the game's synthesised sounds,
+    // even once data() has turned them into floats; floats for every other clip.
+    SampleFormat storage() const { return storage_; }
+    // The samples of a 16-bit clip (made first if deferred); empty for a float clip.
+    std::span<const std::int16_t> pcm16() const {
+        Ready();
+        return pcm16_;
+    }
+    // Bytes of samples held.
+    std::size_t sampleBytes() const {
+        return data_.size() * sizeof(float) + pcm16_.size() * sizeof(std::int16_t);
+    }
 
     // Copies data.size() interleaved values starting at frame `offsetSamples`. Reading runs on
     // from the clip's start when it passes the end, as in a looping buffer. False (and nothing
@@ -52,13 +82,16 @@ class AudioClip {
     // same way (a capture writes into its clip like this). False for a negative offset.
     bool SetData(std::span<const float> data, std::int64_t offsetSamples);
 
-    // The whole buffer, interleaved (samples() * channels() values).
+    // The whole buffer as floats, interleaved (samples() * channels() values); a 16-bit clip
+    // becomes a float one (main thread only, like every other use of a clip's samples).
     std::span<const float> data() const {
         Ready();
+        if (format_ != SampleFormat::Float32) Widen();
         return data_;
     }
     std::span<float> data() {
         Ready();
+        if (format_ != SampleFormat::Float32) Widen();
         return data_;
     }
 
@@ -67,12 +100,16 @@ class AudioClip {
         if (!ready_.load(std::memory_order_acquire)) Make();
     }
     void Make() const;
+    void Widen() const;
 
     std::string name_;
     mutable std::int64_t frames_;
     int channels_;
     int frequency_;
+    SampleFormat storage_ = SampleFormat::Float32;
+    mutable SampleFormat format_ = SampleFormat::Float32;
     mutable std::vector<float> data_;
+    mutable std::vector<std::int16_t> pcm16_;
     mutable Maker maker_;
     mutable std::once_flag once_;
     mutable std::atomic<bool> ready_{true};
@@ -83,15 +120,20 @@ using ClipPtr = std::shared_ptr<AudioClip>;
 // A silent clip; null (and logged) when the length, channel count or rate is not positive.
 ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int channels,
                    int frequency);
-// A clip whose samples the maker gives the first time they are needed (main thread only); null
-// (and logged) for a channel count or rate that is not positive or a missing maker.
+// A clip whose samples the maker gives the first time they are needed (main thread only), kept
+// as `storage` says; null (and logged) for a channel count or rate that is not positive or a
+// missing maker.
 ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
-                           AudioClip::Maker maker);
+                           AudioClip::Maker maker, SampleFormat storage = SampleFormat::Float32);
 
 // Makes every deferred clip not made yet, one after the other, on a worker thread (started once;
 // clips deferred later are picked up while it runs). Stop waits for the clip being made and ends
-// the worker; the mixer starts it after its first frame and stops it when it goes.
+// the worker; the mixer starts it a moment into the game and stops it when it goes.
 void MakeDeferredClipsInBackground();
 void StopMakingDeferredClips();
+// Makes a deferred clip on the worker before any other (starting the worker if need be): for a
+// clip a scene will play as soon as it starts, made while the scene is still being built. One
+// played before the worker is done with it waits for it; a made or null clip is left alone.
+void MakeClipSoon(const ClipPtr& clip);
 
 }  // namespace eng

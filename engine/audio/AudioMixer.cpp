@@ -132,13 +132,15 @@ void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
 }
 
 AudioMixer::~AudioMixer() {
-    if (makingClips_) StopMakingDeferredClips();
+    // Also ends a worker started early for a clip wanted soon.
+    StopMakingDeferredClips();
 }
 
 void AudioMixer::LateFrame(Engine& engine) {
     Mix(engine.scene(), pacer_.Advance(engine.time().unscaledDeltaTime));
-    // The first frame is out: the sounds not needed yet are made meanwhile, off this thread.
-    if (!makingClips_) {
+    // The game is under way: the sounds not needed yet are made meanwhile, off this thread.
+    untilClipWorker_ -= engine.time().unscaledDeltaTime;
+    if (!makingClips_ && untilClipWorker_ <= 0.0) {
         makingClips_ = true;
         MakeDeferredClipsInBackground();
     }

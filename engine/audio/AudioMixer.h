@@ -48,7 +48,7 @@ class AudioMixer : public Subsystem {
 
     AudioMixer();
     explicit AudioMixer(Settings settings);
-    // Stops the worker that makes deferred clips (started after the first frame).
+    // Stops the worker that makes deferred clips (started once the game has run a moment).
     ~AudioMixer() override;
 
     int sampleRate() const { return pacer_.rate(); }
@@ -90,6 +90,10 @@ class AudioMixer : public Subsystem {
     void LateFrame(Engine& engine) override;
 
   private:
+    // Game time (unscaled) before the clip worker starts: a run that ends at once (a check, a
+    // screenshot) never waits for a clip half made, and the first frames keep the machine.
+    static constexpr double kClipWorkerDelaySeconds = 0.25;
+    double untilClipWorker_ = kClipWorkerDelaySeconds;
     bool makingClips_ = false;
     struct Parameter {
         float value;

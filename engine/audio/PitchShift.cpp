@@ -36,16 +36,21 @@ std::vector<float> PitchShifted(std::span<const float> mono, int sampleRate, flo
 
 ClipPtr PitchShiftedClip(const ClipPtr& clip, float factor) {
     if (!clip) return nullptr;
-    auto copy = std::make_shared<AudioClip>(*clip);
     const int channels = clip->channels();
     const auto frames = static_cast<std::size_t>(clip->samples());
+    // Read through GetData, so a 16-bit clip stays as it is; the copy holds floats.
+    std::vector<float> all(frames * static_cast<std::size_t>(channels));
+    clip->GetData(all, 0);
+    auto copy =
+        std::make_shared<AudioClip>(clip->name(), clip->samples(), channels, clip->frequency());
+    const std::span<float> out = copy->data();
     std::vector<float> channel(frames);
     for (int c = 0; c < channels; ++c) {
         for (std::size_t i = 0; i < frames; ++i)
-            channel[i] = clip->data()[i * channels + c];
+            channel[i] = all[i * channels + c];
         const std::vector<float> shifted = PitchShifted(channel, clip->frequency(), factor);
         for (std::size_t i = 0; i < frames; ++i)
-            copy->data()[i * channels + c] = shifted[i];
+            out[i * channels + c] = shifted[i];
     }
     return copy;
 }

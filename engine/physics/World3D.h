@@ -111,8 +111,18 @@ class World3D {
     void PrepareStep(Actor& a, double dt);
     btRigidBody* Rigid(const Actor& a) const;
 
+    // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, written
+    // through when made (3.5 MB); a scene of the game touches a few dozen, and past the pools
+    // Bullet allocates from the heap, so small pools only save the memory.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
     physics::ContactTracker& tracker_;
-    btDefaultCollisionConfiguration config_;
+    btDefaultCollisionConfiguration config_{SmallPools()};
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

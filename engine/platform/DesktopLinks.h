@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's browser and notification service for the game: addresses open through SDL in
-// the system browser, notifications go to the desktop's notification service (libnotify). With
+// the system browser, notifications go to the desktop's notification service (libnotify, loaded
+// when the first one is sent). With
 // no notification service the first notification logs one line and the rest are dropped quietly.
+#include <memory>
 #include <string>
 
 #include "engine/host/DesktopServices.h"
@@ -19,6 +21,8 @@ class DesktopLinks : public DesktopServices {
     bool Notify(const std::string& title, const std::string& text) override;
 
   private:
+    struct Notifier;
+    std::unique_ptr<Notifier> notifier_;
     std::string appName_;
     bool tried_ = false;
     bool initialised_ = false;

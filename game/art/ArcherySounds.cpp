@@ -89,7 +89,7 @@ eng::ClipPtr ArcherySound(const std::string& name) {
     static std::map<std::string, eng::ClipPtr> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
     for (const Recipe& r : kRecipes)
-        if (name == r.name) return made[name] = ToClip(name, r.make());
+        if (name == r.name) return made[name] = ToDeferredClip(name, r.make);
     eng::LogWarning("No archery sound named \"" + name + "\"");
     return nullptr;
 }

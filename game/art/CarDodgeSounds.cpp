@@ -71,12 +71,12 @@ Samples Boom() {
 }  // namespace
 
 eng::ClipPtr CarTuneClip() {
-    static const eng::ClipPtr clip = ToClip("CarTune", Tune());
+    static const eng::ClipPtr clip = ToDeferredClip("CarTune", &Tune);
     return clip;
 }
 
 eng::ClipPtr CarBoomClip() {
-    static const eng::ClipPtr clip = ToClip("Boom", Boom());
+    static const eng::ClipPtr clip = ToDeferredClip("Boom", &Boom);
     return clip;
 }
 

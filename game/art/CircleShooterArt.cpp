@@ -82,7 +82,7 @@ eng::PicturePtr ShooterLauncherPicture() {
 }
 
 eng::ClipPtr ShooterShotSound() {
-    static const eng::ClipPtr clip = [] {
+    static const eng::ClipPtr clip = synth::ToDeferredClip("ShooterShot", [] {
         using namespace synth;
         Tone pop;
         pop.wave = Wave::Sine;
@@ -102,8 +102,8 @@ eng::ClipPtr ShooterShotSound() {
         Samples out = Mix({Render(pop), noise});
         Normalize(out, 0.7f);
         Declick(out);
-        return ToClip("ShooterShot", out);
-    }();
+        return out;
+    });
     return clip;
 }
 

@@ -77,7 +77,7 @@ eng::PicturePtr MazeHudPlatePicture() {
 }
 
 eng::ClipPtr MazeLevelUpSound() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = synth::ToDeferredClip("LevelUp", [] {
         using namespace synth;
         const auto note = [](const char* name, float seconds) {
             Tone t;
@@ -100,8 +100,8 @@ eng::ClipPtr MazeLevelUpSound() {
         LowPass(out, 9000);
         Normalize(out, 0.7f);
         Declick(out);
-        return ToClip("LevelUp", out);
-    }();
+        return out;
+    });
     return clip;
 }
 

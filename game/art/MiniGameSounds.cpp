@@ -117,7 +117,7 @@ eng::ClipPtr MiniGameSound(const std::string& name) {
     static std::map<std::string, eng::ClipPtr> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
     for (const Recipe& r : kRecipes)
-        if (name == r.name) return made[name] = ToClip(r.clipName, r.make());
+        if (name == r.name) return made[name] = ToDeferredClip(r.clipName, r.make);
     eng::LogWarning("No mini-game sound named \"" + name + "\"");
     return nullptr;
 }

@@ -33,8 +33,10 @@ class SineTable {
             values_[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
     }
     // The sine of a phase in cycles (any value: the whole cycles are dropped).
-    float At(double cycles) const {
-        const double x = (cycles - std::floor(cycles)) * kSize;
+    float At(double cycles) const { return InCycle(cycles - std::floor(cycles)); }
+    // The sine of a phase within one cycle (0 <= f < 1).
+    float InCycle(double f) const {
+        const double x = f * kSize;
         const int i = std::min(static_cast<int>(x), kSize - 1);
         const float frac = static_cast<float>(x - i);
         return values_[i] + (values_[i + 1] - values_[i]) * frac;
@@ -49,21 +51,79 @@ const SineTable& Sine() {
     return table;
 }
 
-float Oscillator(Wave wave, double phase, float duty) {
-    const double f = phase - std::floor(phase);  // 0..1 through the cycle
-    switch (wave) {
-        case Wave::Sine:
-            return Sine().At(f);
-        case Wave::Square:
-            return f < duty ? 1.0f : -1.0f;
-        case Wave::Triangle:
-            return static_cast<float>(f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f);
-        case Wave::Saw:
-            return static_cast<float>(2.0 * f - 1.0);
-        case Wave::Noise:
-            return 0.0f;
+// The oscillator of a wave at a phase within its cycle (0 <= f < 1). Render picks one per tone,
+// so the sample loop holds no switch.
+struct SineWave {
+    const SineTable& table = Sine();
+    float operator()(double f) const { return table.InCycle(f); }
+};
+struct SquareWave {
+    double duty;
+    float operator()(double f) const { return f < duty ? 1.0f : -1.0f; }
+};
+struct TriangleWave {
+    float operator()(double f) const {
+        return static_cast<float>(f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f);
     }
-    return 0.0f;
+};
+struct SawWave {
+    float operator()(double f) const { return static_cast<float>(2.0 * f - 1.0); }
+};
+
+// An envelope's gain through one sound, with its divisions taken out of the sample loop.
+class EnvelopeCurve {
+  public:
+    EnvelopeCurve(const Envelope& e, float duration)
+        : e_(e),
+          duration_(duration),
+          releaseStart_(duration - e.release),
+          perAttack_(e.attack > 0 ? 1.0f / e.attack : 0.0f),
+          perDecay_(e.decay > 0 ? 1.0f / e.decay : 0.0f),
+          perRelease_(e.release > 0 ? 1.0f / e.release : 0.0f) {}
+    float At(float t) const {
+        if (t < 0 || t > duration_) return 0.0f;
+        float level;
+        if (e_.attack > 0 && t < e_.attack)
+            level = t * perAttack_;
+        else if (e_.decay > 0 && t < e_.attack + e_.decay)
+            level = 1.0f - (1.0f - e_.sustain) * (t - e_.attack) * perDecay_;
+        else
+            level = e_.sustain;
+        if (e_.release > 0 && t > releaseStart_)
+            level *= std::max(0.0f, (duration_ - t) * perRelease_);
+        return std::clamp(level, 0.0f, 1.0f);
+    }
+
+  private:
+    Envelope e_;
+    float duration_, releaseStart_, perAttack_, perDecay_, perRelease_;
+};
+
+// The samples of a tone whose oscillator is `wave` (anything but noise).
+template <typename WaveFn>
+void RenderWave(const Tone& tone, WaveFn wave, Samples& out) {
+    const std::size_t n = out.size();
+    const EnvelopeCurve envelope(tone.envelope, tone.seconds);
+    const double f0 = tone.frequency;
+    const double f1 = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
+    // An exponential sweep multiplies the frequency by the same step every sample (no pow per
+    // sample); a steady tone or a linear sweep adds.
+    const bool exponential = tone.sweep == Sweep::Exponential && f0 > 0 && f1 > 0 && f0 != f1;
+    const double ratio = exponential && n > 1 ? std::pow(f1 / f0, 1.0 / (n - 1)) : 1.0;
+    const double perSample = n > 1 ? 1.0 / static_cast<double>(n - 1) : 0.0;
+    constexpr double kPerRate = 1.0 / kSampleRate;
+    const bool vibrato = tone.vibratoHz > 0 && tone.vibratoSemitones != 0;
+    double swept = f0;
+    double phase = 0.0;  // within the cycle, 0..1
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(static_cast<double>(i) * kPerRate);
+        double f = exponential ? swept : f0 + (f1 - f0) * (static_cast<double>(i) * perSample);
+        swept *= ratio;
+        if (vibrato) f *= std::exp2(tone.vibratoSemitones * Sine().At(tone.vibratoHz * t) / 12.0);
+        out[i] = wave(phase) * tone.volume * envelope.At(t);
+        phase += f * kPerRate;
+        if (phase >= 1.0 || phase < 0.0) phase -= std::floor(phase);
+    }
 }
 
 }  // namespace
@@ -110,30 +170,42 @@ float Note(const std::string& name) {
     return Note(12 * (octave + 1) + semitone);
 }
 
-Samples Render(const Tone& tone) {
-    const std::size_t n = Frames(tone.seconds);
-    Samples out(n, 0.0f);
-    Noise noise(tone.seed);
-    const double f0 = tone.frequency;
-    const double f1 = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
-    double phase = 0.0;
-    // An exponential sweep multiplies the frequency by the same step every sample (no pow per
-    // sample); a steady tone or a linear sweep adds.
-    const bool exponential = tone.sweep == Sweep::Exponential && f0 > 0 && f1 > 0 && f0 != f1;
-    const double ratio = exponential && n > 1 ? std::pow(f1 / f0, 1.0 / (n - 1)) : 1.0;
-    double swept = f0;
-    const bool vibrato = tone.vibratoHz > 0 && tone.vibratoSemitones != 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        const double u = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0.0;
-        double f = exponential ? swept : f0 + (f1 - f0) * u;
-        swept *= ratio;
-        if (vibrato) f *= std::exp2(tone.vibratoSemitones * Sine().At(tone.vibratoHz * t) / 12.0);
-        const float raw =
-            tone.wave == Wave::Noise ? noise.Next() : Oscillator(tone.wave, phase, tone.duty);
-        out[i] = raw * tone.volume * tone.envelope.At(t, tone.seconds);
-        phase += f / kSampleRate;
+namespace {
+
+// The tone's samples into `out`, which takes the tone's length (a buffer reused from tone to tone
+// keeps its memory: a chord's notes need no fresh pages each).
+void RenderTo(const Tone& tone, Samples& out) {
+    out.resize(Frames(tone.seconds));
+    switch (tone.wave) {
+        case Wave::Sine:
+            RenderWave(tone, SineWave{}, out);
+            break;
+        case Wave::Square:
+            RenderWave(tone, SquareWave{tone.duty}, out);
+            break;
+        case Wave::Triangle:
+            RenderWave(tone, TriangleWave{}, out);
+            break;
+        case Wave::Saw:
+            RenderWave(tone, SawWave{}, out);
+            break;
+        case Wave::Noise: {
+            Noise noise(tone.seed);
+            const EnvelopeCurve envelope(tone.envelope, tone.seconds);
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kSampleRate;
+                out[i] = noise.Next() * tone.volume * envelope.At(t);
+            }
+            break;
+        }
     }
+}
+
+}  // namespace
+
+Samples Render(const Tone& tone) {
+    Samples out;
+    RenderTo(tone, out);
     return out;
 }
 
@@ -144,14 +216,18 @@ Samples Silence(float seconds) {
 Samples Chord(const std::vector<float>& frequencies, Tone shape) {
     if (frequencies.empty()) return Silence(shape.seconds);
     shape.volume /= static_cast<float>(frequencies.size());
-    std::vector<Samples> notes;
+    // The notes summed one by one into the chord, each rendered into the same scratch buffer.
+    Samples out(Frames(shape.seconds), 0.0f);
+    Samples note;
     for (float f : frequencies) {
         Tone t = shape;
         t.frequency = f;
         if (shape.endFrequency > 0) t.endFrequency = f * shape.endFrequency / shape.frequency;
-        notes.push_back(Render(t));
+        RenderTo(t, note);
+        for (std::size_t i = 0; i < note.size(); ++i)
+            out[i] += note[i];
     }
-    return Mix(notes);
+    return out;
 }
 
 Samples Concat(const std::vector<Samples>& parts) {
@@ -252,12 +328,15 @@ eng::ClipPtr ToClip(const std::string& name, const Samples& samples) {
 }
 
 eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make) {
-    return eng::CreateDeferredClip(name, 1, kSampleRate, [make = std::move(make)] {
-        Samples s = make();
-        for (float& v : s)
-            v = std::clamp(v, -1.0f, 1.0f);
-        return s;
-    });
+    return eng::CreateDeferredClip(
+        name, 1, kSampleRate,
+        [make = std::move(make)] {
+            Samples s = make();
+            for (float& v : s)
+                v = std::clamp(v, -1.0f, 1.0f);
+            return s;
+        },
+        eng::SampleFormat::Int16);
 }
 
 }  // namespace art::synth

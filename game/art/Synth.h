@@ -77,7 +77,8 @@ float Rms(const Samples& s);
 // A mono clip at kSampleRate holding the samples (clamped to -1..1).
 eng::ClipPtr ToClip(const std::string& name, const Samples& samples);
 // The same clip with its samples made by `make` the first time they are needed (its length or
-// data asked for, or played), so that a scene can hold all its sounds without synthesising them.
+// data asked for, or played), so that a scene can hold all its sounds without synthesising them;
+// it keeps them as 16-bit samples (half the memory of floats).
 eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make);
 
 }  // namespace art::synth

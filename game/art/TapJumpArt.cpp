@@ -107,7 +107,7 @@ eng::PicturePtr CloudPicture() {
 
 eng::ClipPtr JumpSound() {
     using namespace synth;
-    static const eng::ClipPtr clip = [] {
+    static const eng::ClipPtr clip = ToDeferredClip("ballUp", [] {
         Tone spring;
         spring.wave = Wave::Triangle;
         spring.frequency = Note("G4");
@@ -127,8 +127,8 @@ eng::ClipPtr JumpSound() {
         LowPass(out, 8000);
         Normalize(out, 0.7f);
         Declick(out);
-        return ToClip("ballUp", out);
-    }();
+        return out;
+    });
     return clip;
 }
 

@@ -72,7 +72,7 @@ eng::PicturePtr ScratchMarks() {
 
 eng::ClipPtr PandaSqueak() {
     using namespace synth;
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = ToDeferredClip("panda-squeak", [] {
         Tone squeak;
         squeak.wave = Wave::Triangle;
         squeak.frequency = 900;
@@ -98,14 +98,14 @@ eng::ClipPtr PandaSqueak() {
         LowPass(out, 7000);
         Normalize(out, 0.7f);
         Declick(out);
-        return ToClip("panda-squeak", out);
-    }();
+        return out;
+    });
     return clip;
 }
 
 eng::ClipPtr ChairCreak() {
     using namespace synth;
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = ToDeferredClip("chair-creak", [] {
         Tone creak;
         creak.wave = Wave::Saw;
         creak.frequency = 180;
@@ -127,8 +127,8 @@ eng::ClipPtr ChairCreak() {
         MixInto(out, Render(knock), 0.0f);
         Normalize(out, 0.7f);
         Declick(out);
-        return ToClip("chair-creak", out);
-    }();
+        return out;
+    });
     return clip;
 }
 

@@ -39,7 +39,7 @@ constexpr std::array<FieldArt, 19> kFieldArt = {{
 }};
 
 // A short rising call and a held major chord, for when the art has no fanfare of its own.
-eng::ClipPtr ComposeFanfare() {
+art::synth::Samples ComposeFanfare() {
     using namespace art::synth;
     Tone step;
     step.wave = Wave::Square;
@@ -63,7 +63,7 @@ eng::ClipPtr ComposeFanfare() {
     Samples fanfare = Concat(call);
     Normalize(fanfare, 0.7f);
     Declick(fanfare);
-    return ToClip("LevelUpFanfare", fanfare);
+    return fanfare;
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ eng::SpritePtr LevelUpKindPicture(std::string_view field) {
 
 eng::ClipPtr LevelUpFanfare() {
     if (art::HasSoundClip("fanfare")) return art::SoundClip("fanfare");
-    static const eng::ClipPtr composed = ComposeFanfare();
+    static const eng::ClipPtr composed =
+        art::synth::ToDeferredClip("LevelUpFanfare", &ComposeFanfare);
     return composed;
 }
 

@@ -18,6 +18,13 @@ int changeRandomBGSOUND::PickIndex(std::size_t count, float u) {
     return static_cast<int>(i < count ? i : count - 1);
 }
 
+void changeRandomBGSOUND::MakeNextTuneSoon(const std::vector<eng::ClipPtr>& tunes) {
+    // The same draw Start will make, without using it up.
+    eng::SeededRandom random(seed);
+    const int i = PickIndex(tunes.size(), random.Next01());
+    if (i >= 0) eng::MakeClipSoon(tunes[static_cast<std::size_t>(i)]);
+}
+
 void changeRandomBGSOUND::Start() {
     // A pet that can hear would hear the music from the speaker and say it back: the tunes
     // play only where there is no microphone.

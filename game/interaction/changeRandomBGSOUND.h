@@ -16,6 +16,10 @@ class changeRandomBGSOUND : public eng::Component<changeRandomBGSOUND> {
 
     void Start() override;
 
+    // Has the tune of `tunes` the next start will draw made on the sound worker now, while the
+    // scene is still being built, so that its first frame does not wait for it.
+    static void MakeNextTuneSoon(const std::vector<eng::ClipPtr>& tunes);
+
     // The tune for a draw u in [0, 1): every tune has the same chance, the last one included
     // (-1 with no tunes).
     static int PickIndex(std::size_t count, float u);

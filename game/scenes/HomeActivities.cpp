@@ -234,8 +234,7 @@ void BuildSounds(eng::Scene& scene) {
     auto& music = bg.AddComponent<eng::AudioSource>();
     music.loop = true;
     music.volume = 0.18f;  // quiet under the pet's voice
-    bg.AddComponent<changeRandomBGSOUND>().bgMusics = {
-        art::MusicClip("bg-1"), art::MusicClip("bg-2"), art::MusicClip("bg-3")};
+    bg.AddComponent<changeRandomBGSOUND>().bgMusics = HomeTunes();
 
     eng::GameObject& ui = scene.CreateObject("UISound");
     ui.AddComponent<eng::AudioSource>();
@@ -252,6 +251,14 @@ void BuildSounds(eng::Scene& scene) {
 }
 
 }  // namespace
+
+std::vector<eng::ClipPtr> HomeTunes() {
+    return {art::MusicClip("bg-1"), art::MusicClip("bg-2"), art::MusicClip("bg-3")};
+}
+
+void MakeFirstHomeTuneSoon() {
+    changeRandomBGSOUND::MakeNextTuneSoon(HomeTunes());
+}
 
 void BuildHomeActivities(eng::Scene& scene) {
     eng::GameObject& room = *scene.FindIncludingInactive("livingRoom");

@@ -3,7 +3,9 @@
 // pieces in this order: managers and message receivers, camera, rooms, pet, display, wiring.
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Color.h"
 #include "engine/render/VectorPicture.h"
 
@@ -24,6 +26,10 @@ void BuildHomeHud(eng::Scene& scene);
 void BuildHomeMiniGames(eng::Scene& scene);
 // The gym, the guitar stage, the music mode, the television and the background music.
 void BuildHomeActivities(eng::Scene& scene);
+// The home's background tunes, and the one its music will start with made on the sound worker
+// while the rest of the scene is built.
+std::vector<eng::ClipPtr> HomeTunes();
+void MakeFirstHomeTuneSoon();
 // The need signals: pulsing red meters and the pet's thought bubble (after the HUD and the pet).
 void BuildNeedSignals(eng::Scene& scene);
 // Sets every scene-value field of the managers from the objects named after them.

@@ -84,6 +84,7 @@ void BuildMessageReceivers(eng::Scene& scene) {
 }  // namespace
 
 void BuildHomeScene(eng::Scene& scene) {
+    MakeFirstHomeTuneSoon();
     BuildManagers(scene);
     BuildHomeCamera(scene);
     BuildHomeRooms(scene);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "game/art/Sounds.h"
 
@@ -13,20 +14,25 @@ namespace {
 
 constexpr int kRate = 22050;
 
-// A mono clip of `seconds`, each sample from f(t, noise) times a short fade in and out.
+// A mono clip of `seconds`, each sample from f(t, noise) times a short fade in and out, made the
+// first time it is needed.
 eng::ClipPtr Make(const char* name, double seconds, std::function<float(double, float)> f) {
-    const auto frames = static_cast<std::int64_t>(seconds * kRate);
-    eng::ClipPtr clip = eng::CreateClip(name, frames, 1, kRate);
-    std::uint32_t seed = 12345u;  // the same noise every run
-    auto data = clip->data();
-    for (std::int64_t i = 0; i < frames; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const float noise = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
-        const double t = static_cast<double>(i) / kRate;
-        const double edge = std::min({1.0, t / 0.01, (seconds - t) / 0.03});
-        data[static_cast<std::size_t>(i)] = static_cast<float>(edge) * f(t, noise);
-    }
-    return clip;
+    return eng::CreateDeferredClip(
+        name, 1, kRate,
+        [seconds, f = std::move(f)] {
+            const auto frames = static_cast<std::int64_t>(seconds * kRate);
+            std::vector<float> data(static_cast<std::size_t>(frames), 0.0f);
+            std::uint32_t seed = 12345u;  // the same noise every run
+            for (std::int64_t i = 0; i < frames; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const float noise = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
+                const double t = static_cast<double>(i) / kRate;
+                const double edge = std::min({1.0, t / 0.01, (seconds - t) / 0.03});
+                data[static_cast<std::size_t>(i)] = static_cast<float>(edge) * f(t, noise);
+            }
+            return data;
+        },
+        eng::SampleFormat::Int16);
 }
 
 float Sine(double hz, double t) {

@@ -87,7 +87,7 @@ eng::PicturePtr Cart() {
 
 // The purchase buzz: two short falling square notes.
 eng::ClipPtr NotEnoughCoins() {
-    static eng::ClipPtr clip = [] {
+    static eng::ClipPtr clip = art::synth::ToDeferredClip("MoneyNema", [] {
         namespace synth = art::synth;
         synth::Tone tone;
         tone.wave = synth::Wave::Square;
@@ -100,8 +100,8 @@ eng::ClipPtr NotEnoughCoins() {
         tone.endFrequency = 140.0f;
         synth::Samples out = synth::Concat({first, synth::Silence(0.04f), synth::Render(tone)});
         synth::Declick(out);
-        return synth::ToClip("MoneyNema", out);
-    }();
+        return out;
+    });
     return clip;
 }
 

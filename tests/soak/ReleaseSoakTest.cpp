@@ -101,8 +101,8 @@ TEST(ReleaseSoak, TwoGameHoursKeepTheSavedMetersInRangeAndTheMemoryBounded) {
                 EXPECT_TRUE(value >= 0.0 && value <= 100.0) << key << " saved as " << value;
             }
         }
-        // Often enough for a run of a few seconds: the two hours simulate that fast.
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        // Often enough for a score of readings even when the two hours pass in a few seconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!ended) {
         kill(pid, SIGKILL);
