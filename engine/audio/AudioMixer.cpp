@@ -90,6 +90,10 @@ bool AudioMixer::GetOutputData(float* samples, int n, int channel) const {
 bool AudioMixer::GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const {
     if (!CheckSpectrumRequest("audio mixer: GetSpectrumData", spectrum, n, channel, channels()))
         return false;
+    if (masterTap_.LatestAreSilent(2 * n)) {
+        std::fill_n(spectrum, n, 0.0f);
+        return true;
+    }
     std::vector<float> samples(2 * n);
     masterTap_.Latest(channel, samples.data(), 2 * n);
     ComputeSpectrum(samples.data(), n, window, spectrum);

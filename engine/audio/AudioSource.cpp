@@ -108,6 +108,10 @@ bool AudioSource::GetSpectrumData(float* spectrum, int n, int channel, FFTWindow
     if (!CheckSpectrumRequest("audio source '" + gameObject().name + "': GetSpectrumData", spectrum,
                               n, channel, tap_.channels()))
         return false;
+    if (tap_.LatestAreSilent(2 * n)) {  // the spectrum of silence: nothing to transform
+        std::fill_n(spectrum, n, 0.0f);
+        return true;
+    }
     std::vector<float> samples(2 * n);
     tap_.Latest(channel, samples.data(), 2 * n);
     ComputeSpectrum(samples.data(), n, window, spectrum);
@@ -119,11 +123,11 @@ float AudioSource::Gain() const {
 }
 
 bool AudioSource::Render(float* out, int frames, int outputRate) {
-    std::fill_n(out, 2 * frames, 0.0f);
     if (paused_ || (!playing_ && oneShots_.empty())) {
         tap_.WriteSilence(frames);
         return false;
     }
+    std::fill_n(out, 2 * frames, 0.0f);
     const float gain = Gain();
     const double rate = std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.0f, kMaxPitch) /
                         static_cast<double>(outputRate);

@@ -71,9 +71,13 @@ class AudioSource : public Component<AudioSource> {
     bool GetOutputData(float* samples, int n, int channel) const;
     // The spectrum of that output (see Spectrum.h for bins and scale).
     bool GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const;
+    // The latest n samples of its output are silence on every channel, which GetOutputData and
+    // GetSpectrumData would give as zeros: for callers that can skip their own work then.
+    bool OutputIsSilent(int n) const { return tap_.LatestAreSilent(n); }
 
     // Mixer side: renders the next `frames` stereo frames into `out` (overwriting it), records
-    // them as this source's output and returns false when it produced only silence.
+    // them as this source's output and returns false when it produced only silence (`out` is
+    // then left as it was when nothing plays).
     bool Render(float* out, int frames, int outputRate);
 
     void OnEnable() override;

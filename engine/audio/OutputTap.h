@@ -23,6 +23,8 @@ class OutputTap {
 
     // The latest n values of `channel`, oldest first. Requires 0 < n <= capacity().
     void Latest(int channel, float* out, int n) const;
+    // The latest n values of every channel are zeros (known without reading them).
+    bool LatestAreSilent(int n) const { return silentRun_ >= n; }
 
   private:
     int capacity_;

@@ -53,6 +53,37 @@ int MixInside(const Sample* d, double& position, double last, double step, float
     return std::max(n, 0);
 }
 
+// The same run when the voice moves one whole clip frame per output frame from a whole frame
+// (a clip at the output rate, not pitched): every interpolation weight is 0, so each output frame
+// is the clip frame itself, scaled, added without the per-frame position arithmetic.
+template <int Channels, typename Sample>
+int MixWholeFrames(const Sample* d, double& position, double last, float gain, float* out,
+                   int frames) {
+    const int n =
+        std::max(0, static_cast<int>(std::min<double>(frames, std::ceil(last - position) - 1.0)));
+    const Sample* a = d + static_cast<std::int64_t>(position) * Channels;
+    for (int i = 0; i < n; ++i) {
+        if constexpr (Channels == 1) {
+            const float v = Value(a[i]);
+            out[2 * i] += v * gain;
+            out[2 * i + 1] += v * gain;
+        } else {
+            out[2 * i] += Value(a[2 * i]) * gain;
+            out[2 * i + 1] += Value(a[2 * i + 1]) * gain;
+        }
+    }
+    position += n;  // whole numbers: exactly what n steps of 1 add up to
+    return n;
+}
+
+template <int Channels, typename Sample>
+int MixRun(const Sample* d, double& position, double last, double step, float gain, float* out,
+           int frames) {
+    if (step == 1.0 && position == std::floor(position))
+        return MixWholeFrames<Channels, Sample>(d, position, last, gain, out, frames);
+    return MixInside<Channels, Sample>(d, position, last, step, gain, out, frames);
+}
+
 // Mixes `frames` output frames of the samples `d` (a clip of `length` frames, `ch` channels)
 // from `position` on, stopping at the end of a clip that does not loop.
 template <typename Sample>
@@ -68,9 +99,9 @@ void MixSamples(const Sample* d, std::int64_t length, int ch, bool loop, double&
     for (int i = 0; i < frames;) {
         // Fast run while both interpolation points are inside the clip.
         if (ch == 1)
-            i += MixInside<1, Sample>(d, position, last, step, gain, out + 2 * i, frames - i);
+            i += MixRun<1, Sample>(d, position, last, step, gain, out + 2 * i, frames - i);
         else if (ch == 2)
-            i += MixInside<2, Sample>(d, position, last, step, gain, out + 2 * i, frames - i);
+            i += MixRun<2, Sample>(d, position, last, step, gain, out + 2 * i, frames - i);
         if (i >= frames) break;
         // At the last frame: the next one is the clip's first (looping) or the last itself.
         const auto i0 = static_cast<std::int64_t>(position);

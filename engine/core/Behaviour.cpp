@@ -37,6 +37,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (object_) object_->scene().ComponentStateChanged(*this);
     if (value && object_) object_->scene().MarkStartsDue();
     if (!object_ || destroyed_ || !awoken_ || !object_->activeInHierarchy()) return;
     if (value && !enabledCalled_) {

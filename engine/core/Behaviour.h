@@ -26,14 +26,17 @@
 //   9. a scene load requested this frame happens
 //  10. drawing
 // An exception thrown by a hook or a sequence step is caught, logged, and ends that step only.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Collision.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Sequence.h"
@@ -73,6 +76,9 @@ class Behaviour {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // Which of Update, LateUpdate and FixedUpdate this component overrides (FrameHooks.h); the
+    // frame loop calls only those. Every hook, the safe answer, unless the kind says otherwise.
+    virtual unsigned FrameHooks() const { return kAllFrameHooks; }
     virtual void OnApplicationQuit() {}
 
     // Pointer on this object's collider: press, then a drag every frame while held, then release
@@ -154,6 +160,7 @@ class Behaviour {
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    friend class FrameLists;
 
     struct Operation {
         std::function<void(Behaviour&)> plain;
@@ -170,14 +177,21 @@ class Behaviour {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool listed_ = false;       // in the scene's per-frame lists (FrameLists.h)
+    unsigned frameHooks_ = 0;   // FrameHooks(), asked once when attached
+    std::uint64_t serial_ = 0;  // attach order in the scene, from 1
     std::map<std::string, Operation> ops_;
     std::map<std::string, SequenceFactory> seqs_;
 };
 
-// Derive game components from Component<Self>; it supplies Clone().
+// Derive game components from Component<Self>; it supplies Clone() and FrameHooks().
 template <class Derived>
 class Component : public Behaviour {
   public:
+    unsigned FrameHooks() const override {
+        // Only Derived itself is known here: a kind derived from it may add hooks of its own.
+        return typeid(*this) == typeid(Derived) ? FrameHooksOf<Derived>() : kAllFrameHooks;
+    }
     std::unique_ptr<Behaviour> Clone() const override {
         if constexpr (std::is_copy_constructible_v<Derived>) {
             return std::make_unique<Derived>(static_cast<const Derived&>(*this));

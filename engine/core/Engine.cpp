@@ -68,19 +68,32 @@ void Engine::Step(double realSeconds) {
     ForEachSubsystem("BeginFrame", [&](Subsystem& s) { s.BeginFrame(*this); });
     StartPending();
     RunFixedSteps();
-    ForEachActiveBehaviour([](Behaviour* b) {
-        if (b->started_) RunHook(*b, "Update", [&] { b->Update(); });
-    });
+    RunFrameHook(kUpdateHook);
     ForEachSubsystem("AfterUpdate", [&](Subsystem& s) { s.AfterUpdate(*this); });
     invoker_.RunDue();
     scheduler_->ResumeFrame();
-    ForEachActiveBehaviour([](Behaviour* b) {
-        if (b->started_) RunHook(*b, "LateUpdate", [&] { b->LateUpdate(); });
-    });
+    RunFrameHook(kLateUpdateHook);
     ForEachSubsystem("LateFrame", [&](Subsystem& s) { s.LateFrame(*this); });
     scene_->ProcessDestroyed();
     if (auto due = scenes_.TakeDueLoad()) DoLoad(*due);
     ForEachSubsystem("EndFrame", [&](Subsystem& s) { s.EndFrame(*this); });
+}
+
+void Engine::RunFrameHook(FrameHook hook) {
+    scene_->frameLists().ForEach(hook, [hook](Behaviour* b) {
+        if (!b->started_ || !b->isActiveAndEnabled()) return;
+        switch (hook) {
+            case kUpdateHook:
+                RunHook(*b, "Update", [&] { b->Update(); });
+                break;
+            case kLateUpdateHook:
+                RunHook(*b, "LateUpdate", [&] { b->LateUpdate(); });
+                break;
+            case kFixedUpdateHook:
+                RunHook(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+                break;
+        }
+    });
 }
 
 void Engine::StartPending() {
@@ -96,9 +109,7 @@ void Engine::RunFixedSteps() {
         time_.fixedStepCount++;
         time_.fixedTime += dt;
         ForEachSubsystem("FixedStep", [&](Subsystem& s) { s.FixedStep(*this, dt); });
-        ForEachActiveBehaviour([](Behaviour* b) {
-            if (b->started_) RunHook(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
-        });
+        RunFrameHook(kFixedUpdateHook);
         scheduler_->ResumeFixed();
         time_.inFixedStep = false;
     }

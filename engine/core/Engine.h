@@ -82,6 +82,8 @@ class Engine {
   private:
     template <class F>
     void ForEachSubsystem(const char* phase, F&& f);
+    // Runs one per-frame hook on the started components that have it (FrameLists.h).
+    void RunFrameHook(FrameHook hook);
     void StartPending();
     void RunFixedSteps();
     void DoLoad(int number);

@@ -21,6 +21,8 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        scene_->ComponentStateChanged(*components_[i]);
     if (now) {
         scene_->NotifyActivated(*this);
         for (std::size_t i = 0; i < children_.size(); ++i)
@@ -77,6 +79,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> c) {
     c->object_ = this;
     Behaviour* raw = c.get();
     components_.push_back(std::move(c));
+    found_.clear();
     scene_->OnComponentAttached(raw);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // A scene object: name, tag, active flag, place in the hierarchy, transform and components.
 // Objects belong to their Scene; they are removed at the end of the frame they are destroyed in.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -20,7 +25,7 @@ class GameObject {
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag{*this};
     int layer = 0;
     Transform transform{this};
 
@@ -29,7 +34,7 @@ class GameObject {
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     GameObject* GetParent() const { return parent_; }
     // Re-parents; keeps the world placement unless worldPositionStays is false.
@@ -53,11 +58,18 @@ class GameObject {
     }
     void AddClonedComponent(std::unique_ptr<Behaviour> c) { Attach(std::move(c)); }
 
+    // The first component of kind T (or derived from it). Asked every frame by many
+    // components, so the answer is kept per kind until a component is added.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* kind = &typeid(T);
+        for (const auto& [k, found] : found_)
+            if (k == kind) return static_cast<T*>(found);
+        T* first = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(c.get()))) break;
+        found_.emplace_back(kind, const_cast<void*>(static_cast<const void*>(first)));
+        return first;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -102,9 +114,13 @@ class GameObject {
     void RefreshActive(bool parentActive);
 
     Scene* scene_;
+    std::uint64_t serial_ = 0;  // creation order in the scene
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;
+    // GetComponent's answers by kind (null ones too); components are only ever added, and
+    // adding one clears them.
+    mutable std::vector<std::pair<const std::type_info*, void*>> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

@@ -16,6 +16,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, name);
     GameObject& ref = *object;
+    ref.serial_ = nextObjectSerial_++;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
@@ -48,6 +49,7 @@ void Scene::OnComponentAttached(Behaviour* b) {
     behaviours_.push_back(b);
     unstarted_.push_back(b);
     registries_.Attached(b);
+    frameLists_.Attached(*b);
     startsDue_ = true;
     GameObject& o = b->gameObject();
     // Only the new component: when it is added from a sibling's Awake, that sibling's OnEnable
@@ -218,7 +220,12 @@ void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
     for (GameObject* p : parents)
         std::erase_if(p->children_, [](const GameObject* c) { return c->removed_; });
     std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
+    for (auto it = tagged_.begin(); it != tagged_.end();) {
+        std::erase_if(it->second, [](const GameObject* o) { return o->removed_; });
+        it = it->second.empty() ? tagged_.erase(it) : std::next(it);
+    }
     registries_.RemoveIf([](const Behaviour* b) { return b->destroyed_; });
+    frameLists_.RemoveDestroyed();
     std::erase_if(unstarted_, [](const Behaviour* b) { return b->destroyed_; });
     std::erase_if(builtObjects_, [](const GameObject* o) { return o->removed_; });
     std::erase_if(pendingDestroy_, [](const GameObject* o) { return o->removed_; });
@@ -285,17 +292,77 @@ GameObject* Scene::FindIncludingInactive(const std::string& name) const {
     return nullptr;
 }
 
+void Scene::TagChanged(GameObject& object, const std::string& old) {
+    if (object.removed_) return;
+    auto bySerial = [](const GameObject* a, const GameObject* b) {
+        return a->serial_ < b->serial_;
+    };
+    if (old != Tag::kUntagged) {
+        auto it = tagged_.find(old);
+        if (it != tagged_.end()) {
+            std::vector<GameObject*>& list = it->second;
+            auto at = std::lower_bound(list.begin(), list.end(), &object, bySerial);
+            if (at != list.end() && *at == &object) list.erase(at);
+            if (list.empty()) tagged_.erase(it);
+        }
+    }
+    if (object.tag != Tag::kUntagged) {
+        std::vector<GameObject*>& list = tagged_[object.tag.str()];
+        list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
+    }
+}
+
+const std::vector<GameObject*>* Scene::Tagged(const std::string& tag) const {
+    if (tag == Tag::kUntagged) return nullptr;
+    static const std::vector<GameObject*> kNone;
+    auto it = tagged_.find(tag);
+    return it == tagged_.end() ? &kNone : &it->second;
+}
+
+template <class Keep>
+std::vector<GameObject*> Scene::AllWithTag(const std::string& tag, Keep keep,
+                                           std::size_t most) const {
+    std::vector<GameObject*> out;
+    auto offer = [&](GameObject* o) {
+        if (keep(*o)) out.push_back(o);
+        return out.size() < most;
+    };
+    if (const std::vector<GameObject*>* list = Tagged(tag)) {
+        for (GameObject* o : *list)
+            if (!offer(o)) break;
+    } else {  // "Untagged": most objects, not kept by tag
+        for (auto& o : objects_)
+            if (o->tag == tag && !offer(o.get())) break;
+    }
+    return out;
+}
+
+namespace {
+bool Live(const GameObject& o) {
+    return !o.IsDestroyed();
+}
+bool LiveAndActive(const GameObject& o) {
+    return !o.IsDestroyed() && o.activeInHierarchy();
+}
+GameObject* First(const std::vector<GameObject*>& found) {
+    return found.empty() ? nullptr : found.front();
+}
+}  // namespace
+
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
-    return nullptr;
+    return First(AllWithTag(tag, LiveAndActive, 1));
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
-    return out;
+    return AllWithTag(tag, LiveAndActive);
+}
+
+GameObject* Scene::FindWithTagIncludingInactive(const std::string& tag) const {
+    return First(AllWithTag(tag, Live, 1));
+}
+
+std::vector<GameObject*> Scene::FindAllWithTagIncludingInactive(const std::string& tag) const {
+    return AllWithTag(tag, Live);
 }
 
 std::vector<GameObject*> Scene::Objects() const {

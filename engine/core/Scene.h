@@ -1,13 +1,16 @@
 #pragma once
 // The objects of the running game. Loading a scene (SceneManager) replaces the objects that are
 // not kept alive across loads.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FrameLists.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -45,6 +48,9 @@ class Scene {
     GameObject* FindIncludingInactive(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    // The same, hidden objects included (destroyed ones are not).
+    GameObject* FindWithTagIncludingInactive(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTagIncludingInactive(const std::string& tag) const;
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
         for (auto& o : objects_) {
@@ -100,6 +106,10 @@ class Scene {
     void ProcessDestroyed();
     void TickDelayedDestroys(double time);
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    // The components each per-frame hook calls (FrameLists.h).
+    FrameLists& frameLists() { return frameLists_; }
+    // A component's enabled flag or its object's activity changed.
+    void ComponentStateChanged(Behaviour& b) { frameLists_.Refresh(b); }
     void OnComponentAttached(Behaviour* b);
     void WakeObject(GameObject& object);
     void WakeComponent(Behaviour& component);
@@ -109,6 +119,8 @@ class Scene {
     void RunPendingStarts();
     void MarkStartsDue() { startsDue_ = true; }
     void NotifyActivated(GameObject& object);
+    // An object's tag was set to something else (Tag.h).
+    void TagChanged(GameObject& object, const std::string& old);
     void NotifyDeactivated(GameObject& object);
 
   private:
@@ -116,11 +128,21 @@ class Scene {
     void DisableComponents(GameObject& object);
     void RemoveNow(const std::vector<GameObject*>& victims);
     GameObject& CopySubtree(const GameObject& original, GameObject* parent);
+    // The objects carrying `tag` (destroyed ones too, until removed) in creation order; null for
+    // "Untagged", which is not kept.
+    const std::vector<GameObject*>* Tagged(const std::string& tag) const;
+    // The first `most` of them that `keep` accepts.
+    template <class Keep>
+    std::vector<GameObject*> AllWithTag(const std::string& tag, Keep keep,
+                                        std::size_t most = SIZE_MAX) const;
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t nextObjectSerial_ = 1;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // by creation order
     std::vector<Behaviour*> behaviours_;
     mutable ComponentRegistries registries_;
+    FrameLists frameLists_;
     std::vector<Behaviour*> unstarted_;  // not started yet (maybe inactive or disabled)
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {

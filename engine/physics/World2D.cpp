@@ -367,7 +367,11 @@ void World2D::ApplyHeldForces(Actor& a) {
 }
 
 void World2D::Step(double dt, int velocityIterations, int positionIterations) {
+    // A world without bodies has nothing to move, touch or solve. Its first step still runs: it
+    // sets the step ratio that the first bodies added later are solved with.
+    if (world_.GetBodyCount() == 0 && stepped_) return;
     world_.Step(static_cast<float>(dt), velocityIterations, positionIterations);
+    stepped_ = true;
 }
 
 void World2D::WriteBack() {

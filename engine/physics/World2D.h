@@ -110,6 +110,7 @@ class World2D {
 
     physics::ContactTracker& tracker_;
     b2World world_;
+    bool stepped_ = false;  // the world has been stepped once
     physics::ActorIndex<Actor> actors_;
     std::uint64_t nextSerial_ = 1;
 };

@@ -12,8 +12,9 @@ namespace {
 
 // A renderer that shows food: the first renderer that is not a text label.
 eng::Renderer* FoodRenderer(const eng::GameObject& slot) {
-    for (eng::Renderer* r : slot.GetComponents<eng::Renderer>())
-        if (!dynamic_cast<eng::TextMesh*>(r)) return r;
+    for (const auto& c : slot.components())  // looked up every frame: no list made
+        if (auto* r = dynamic_cast<eng::Renderer*>(c.get()); r && !dynamic_cast<eng::TextMesh*>(r))
+            return r;
     return nullptr;
 }
 

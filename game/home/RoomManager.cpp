@@ -1,7 +1,5 @@
 #include "game/home/RoomManager.h"
 
-#include <vector>
-
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -41,14 +39,6 @@ constexpr const char* kSleeping = "018_5_spava";
 constexpr const char* kFinishedPeeing = "zavrsioPisanje";  // integer parameter
 constexpr const char* kSleepLetters = "ZZZ";
 constexpr const char* kFoam = "sope-sphere";
-
-// Tagged objects, hidden ones included: foam under a hidden holder still has to melt away.
-std::vector<eng::GameObject*> AllWithTag(const eng::Scene& scene, const char* tag) {
-    std::vector<eng::GameObject*> out;
-    for (eng::GameObject* o : scene.Objects())
-        if (o->CompareTag(tag)) out.push_back(o);
-    return out;
-}
 
 bool PetAwake() {
     return Managers::Player() && Managers::Player()->isAwake;
@@ -160,7 +150,7 @@ void RoomManager::StopSleepEffect() {
 }
 
 void RoomManager::DestroyZEf() {
-    for (eng::GameObject* z : AllWithTag(scene(), kSleepLetters))
+    for (eng::GameObject* z : scene().FindAllWithTagIncludingInactive(kSleepLetters))
         scene().Destroy(z);
 }
 
@@ -508,7 +498,7 @@ eng::Sequence RoomManager::nePrikazujInterstital() {
 
 eng::Sequence RoomManager::Sacekaj() {
     co_await eng::WaitSeconds(0.32);
-    Show(Tus, !AllWithTag(scene(), kFoam).empty());
+    Show(Tus, scene().FindWithTagIncludingInactive(kFoam) != nullptr);
 }
 
 // --- lifecycle ---------------------------------------------------------------------------------
@@ -567,6 +557,7 @@ void RoomManager::FixedUpdate() {
         return;
     }
     Show(SoapClones, false);
-    std::vector<eng::GameObject*> foam = AllWithTag(scene(), kFoam);
-    if (!foam.empty()) scene().Destroy(foam.front());
+    // Hidden foam too: foam under a hidden holder still has to melt away.
+    if (eng::GameObject* bubble = scene().FindWithTagIncludingInactive(kFoam))
+        scene().Destroy(bubble);
 }

@@ -17,10 +17,7 @@ void ShowPetTouchAreas(bool shown) {
 }
 
 std::vector<eng::GameObject*> Bubbles(const eng::Scene& scene) {
-    std::vector<eng::GameObject*> out;
-    for (eng::GameObject* o : scene.Objects())
-        if (!o->IsDestroyed() && o->CompareTag(kFoamTag)) out.push_back(o);
-    return out;
+    return scene.FindAllWithTagIncludingInactive(kFoamTag);
 }
 
 bool PetOnToilet() {

@@ -50,7 +50,8 @@ bool AudioVisualizer::MayStartRepeat() {
 }
 
 void AudioVisualizer::Update() {
-    std::vector<float> spectrum(static_cast<std::size_t>(numberOfSamples), 0.0f);
+    std::vector<float>& spectrum = spectrum_;  // kept between frames: no allocation each frame
+    spectrum.assign(static_cast<std::size_t>(numberOfSamples), 0.0f);
     if (auto* source = gameObject().GetComponent<eng::AudioSource>())
         source->GetSpectrumData(spectrum.data(), numberOfSamples, 0, fftWindow);
 

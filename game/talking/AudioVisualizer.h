@@ -47,4 +47,7 @@ class AudioVisualizer : public eng::Component<AudioVisualizer> {
 
     // Everything that lets a heard sentence start the voice repeat now.
     static bool MayStartRepeat();
+
+  private:
+    std::vector<float> spectrum_;  // the last frame's spectrum
 };

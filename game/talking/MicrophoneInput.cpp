@@ -80,7 +80,8 @@ void MicrophoneInput::Update() {
 float MicrophoneInput::GetAveragedVolume() {
     float data[kLoudnessSamples] = {};
     float sum = 0.0f;
-    if (audioSource) {
+    // Silence (no microphone, or one that hears nothing) sums to 0 without reading it.
+    if (audioSource && !audioSource->OutputIsSilent(kLoudnessSamples)) {
         audioSource->GetOutputData(data, kLoudnessSamples, 0);
         for (float s : data)
             sum += std::abs(s);
@@ -91,20 +92,29 @@ float MicrophoneInput::GetAveragedVolume() {
 
 float MicrophoneInput::GetFundamentalFrequency() {
     if (!audioSource || !eng::IsValidSpectrumSize(samples)) return frequency;
-    std::vector<float> spectrum(static_cast<std::size_t>(samples));
-    audioSource->GetSpectrumData(spectrum.data(), samples, 0, fftWindow);
     int best = 0;
-    float loudest = 0.0f;
-    for (int i = 1; i < samples; ++i) {
-        const float m = spectrum[static_cast<std::size_t>(i)];
-        if (m > minThreshold && m > loudest) {
-            loudest = m;
-            best = i;
-        }
+    // The spectrum of silence is all zeros, where no bin is louder than the first: bin 0.
+    if (!audioSource->OutputIsSilent(2 * samples)) {
+        spectrum_.resize(static_cast<std::size_t>(samples));
+        audioSource->GetSpectrumData(spectrum_.data(), samples, 0, fftWindow);
+        best = LoudestBin();
     }
     // N bins span 0 to half the rate: a bin is rate / (2 N) wide.
     frequency =
         static_cast<float>(static_cast<long long>(best) * audioSampleRate / (2LL * samples));
     FREKVENCIJA = frequency;
     return frequency;
+}
+
+int MicrophoneInput::LoudestBin() const {
+    int best = 0;
+    float loudest = 0.0f;
+    for (int i = 1; i < samples; ++i) {
+        const float m = spectrum_[static_cast<std::size_t>(i)];
+        if (m > minThreshold && m > loudest) {
+            loudest = m;
+            best = i;
+        }
+    }
+    return best;
 }

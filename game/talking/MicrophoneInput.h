@@ -48,4 +48,9 @@ class MicrophoneInput : public eng::Component<MicrophoneInput> {
 
   private:
     eng::Sequence PlayWhenHeard();
+    // Among bins 1 on of the last spectrum, the first of the loudest above the threshold; 0 when
+    // none is.
+    int LoudestBin() const;
+
+    std::vector<float> spectrum_;  // the last frame's spectrum, kept to spare an allocation
 };

@@ -113,6 +113,10 @@ eng::Sequence MikControl::save() {
 
 void MikControl::TimeMuzika() {
     if (!aud) return;
+    if (aud->OutputIsSilent(kLevelSamples)) {  // the median of silence
+        Volume = 0.0f;
+        return;
+    }
     std::vector<float> samples(kLevelSamples);
     aud->GetOutputData(samples.data(), kLevelSamples, 0);
     for (float& s : samples)

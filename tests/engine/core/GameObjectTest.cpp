@@ -189,6 +189,60 @@ TEST_F(GameObjectTest, FindSeesActiveObjectsOnly) {
     EXPECT_TRUE(scene.FindAllWithTag("Nothing").empty());
 }
 
+// Lookups by tag come from the scene's objects kept by tag: they follow every way a tag can
+// change or an object can go, and keep the creation order of a walk over every object.
+TEST_F(GameObjectTest, TagLookupsFollowRetaggingCopiesAndRemoval) {
+    eng::GameObject& first = Make("First");
+    eng::GameObject& second = Make("Second");
+    eng::GameObject& third = Make("Third");
+    third.tag = "Foam";
+    first.tag = "Foam";  // tagged later, still first in creation order
+    EXPECT_EQ(scene.FindAllWithTag("Foam"), (std::vector<eng::GameObject*>{&first, &third}));
+    EXPECT_EQ(scene.FindWithTag("Foam"), &first);
+
+    first.tag = "Bubble";
+    EXPECT_EQ(scene.FindWithTag("Foam"), &third);
+    EXPECT_EQ(scene.FindWithTag("Bubble"), &first);
+    EXPECT_TRUE(first.CompareTag("Bubble"));
+    EXPECT_NE(first.tag, "Foam");
+
+    // Hidden ones count only when asked for; the copy carries the tag.
+    third.SetActive(false);
+    EXPECT_EQ(scene.FindWithTag("Foam"), nullptr);
+    EXPECT_EQ(scene.FindWithTagIncludingInactive("Foam"), &third);
+    eng::GameObject& copy = scene.Instantiate(third);
+    EXPECT_EQ(copy.tag, "Foam");
+    EXPECT_EQ(scene.FindAllWithTagIncludingInactive("Foam"),
+              (std::vector<eng::GameObject*>{&third, &copy}));
+
+    // Destroyed: gone from the lookups at once, and from the scene at the end of the frame.
+    scene.Destroy(&third);
+    EXPECT_EQ(scene.FindWithTagIncludingInactive("Foam"), &copy);
+    engine.Step(kFrame);
+    scene.DestroyImmediate(&copy);
+    EXPECT_EQ(scene.FindWithTagIncludingInactive("Foam"), nullptr);
+
+    // Back to "Untagged", which is looked up over every object.
+    first.tag = eng::Tag::kUntagged;
+    EXPECT_EQ(scene.FindWithTag("Bubble"), nullptr);
+    EXPECT_EQ(scene.FindAllWithTag("Untagged"), (std::vector<eng::GameObject*>{&first, &second}));
+}
+
+// GetComponent keeps its answers per kind; adding a component must not leave a stale one, a
+// missing one included.
+TEST_F(GameObjectTest, GetComponentSeesComponentsAddedAfterAnAnswer) {
+    eng::GameObject& o = Make("O");
+    EXPECT_EQ(o.GetComponent<Marker>(), nullptr);
+    Marker& first = o.AddComponent<Marker>(1);
+    EXPECT_EQ(o.GetComponent<Marker>(), &first);
+    EXPECT_EQ(o.GetComponent<eng::Behaviour>(), &first);
+    Recorder& recorder = o.AddComponent<Recorder>(&journal, "r");
+    o.AddComponent<Marker>(2);
+    EXPECT_EQ(o.GetComponent<Marker>(), &first);  // still the first of its kind
+    EXPECT_EQ(o.GetComponent<Recorder>(), &recorder);
+    EXPECT_EQ(static_cast<const eng::GameObject&>(o).GetComponent<const Marker>(), &first);
+}
+
 TEST_F(GameObjectTest, FindComponentsSkipsInactiveUnlessAsked) {
     Make("A").AddComponent<Marker>(1);
     eng::GameObject& b = Make("B");

@@ -435,3 +435,29 @@ TEST(Physics2D, SleepHoldsABodyUntilWoken) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world with no bodies skips its steps; bodies that come later move exactly as in a world that
+// was stepped all along (here kept busy by a body far away, gone before the ball comes).
+TEST(Physics2D, BodiesAddedAfterEmptyStepsMoveAsAfterRealSteps) {
+    auto trajectory = [](bool busy) {
+        World w;
+        if (busy) w.Object("far", {40.0f, 0.0f, 0.0f}).AddComponent<CircleCollider2D>(0.5f);
+        w.Steps(60);
+        if (GameObject* far = w.engine.scene().Find("far")) w.engine.scene().DestroyImmediate(far);
+        Floor(w);
+        GameObject& ball = Ball(w, {0.3f, 3.0f, 0.0f});
+        std::vector<glm::vec3> path;
+        for (int i = 0; i < 90; ++i) {
+            w.Steps(1);
+            path.push_back(Pos(ball));
+        }
+        return path;
+    };
+    const std::vector<glm::vec3> skipped = trajectory(false);
+    EXPECT_EQ(skipped, trajectory(true));
+    EXPECT_NEAR(skipped.back().y, 1.0f, 0.05f);  // it did fall and land
+}
+
+}  // namespace
