@@ -1,6 +1,8 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,22 @@ namespace {
 bool IsRootCanvasObject(const GameObject& o) {
     GameObject* p = o.GetParent();
     return !(p && p->GetComponent<UiRect>());
+}
+
+// What a component is, as far as the walks below ask. A cast's answer depends on the
+// component's type alone, so it is found once per type: the walks run over the whole interface
+// every frame, and two failing casts per component were a good part of an idle frame.
+struct Kinds {
+    bool rect = false, layout = false, graphic = false;
+};
+const Kinds& KindsOf(const Behaviour& c) {
+    thread_local std::unordered_map<const std::type_info*, Kinds> known;
+    auto [it, added] = known.try_emplace(&typeid(c));
+    if (added)
+        it->second = {dynamic_cast<const UiRect*>(&c) != nullptr,
+                      dynamic_cast<const LayoutGroup*>(&c) != nullptr,
+                      dynamic_cast<const Graphic*>(&c) != nullptr};
+    return it->second;
 }
 
 template <class F>
@@ -45,8 +63,10 @@ std::vector<Graphic*> UiTree::DrawOrder(const Scene& scene) {
     std::vector<Graphic*> out;
     auto visit = [&out](GameObject& o) {
         for (const auto& c : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-                out.push_back(g);
+            if (KindsOf(*c).graphic) {
+                auto* g = static_cast<Graphic*>(c.get());
+                if (g->isActiveAndEnabled()) out.push_back(g);
+            }
     };
     for (Canvas* c : RootCanvases(scene))
         Walk(c->gameObject(), visit);
@@ -71,9 +91,12 @@ GameObject* UiTree::Raycast(const Scene& scene, glm::vec2 screen) {
 void UiLayout::Update(const Scene& scene) {
     auto visit = [](GameObject& o) {
         for (const auto& c : o.components()) {
-            if (auto* r = dynamic_cast<UiRect*>(c.get())) r->Refresh();
-            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled())
-                g->Arrange();
+            const Kinds& kinds = KindsOf(*c);
+            if (kinds.rect) static_cast<UiRect*>(c.get())->Refresh();
+            if (kinds.layout) {
+                auto* g = static_cast<LayoutGroup*>(c.get());
+                if (g->isActiveAndEnabled()) g->Arrange();
+            }
         }
     };
     for (Canvas* c : UiTree::RootCanvases(scene))
