@@ -21,6 +21,7 @@
 #include "game/core/PrefsKeys.h"
 #include "game/economy/DatabaseManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/engine/platform/PlatformTestParts.h"
 
 namespace {
 
@@ -48,18 +49,7 @@ struct PlayedHome {
     }
 };
 
-// Counts the pixels where two frames differ.
-int Differences(const eng::platform::FrameRenderer& a, const eng::platform::FrameRenderer& b) {
-    if (a.width() != b.width() || a.height() != b.height() || a.stride() != b.stride()) return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const std::uint32_t*>(a.data() + y * a.stride());
-        const auto* rb = reinterpret_cast<const std::uint32_t*>(b.data() + y * b.stride());
-        for (int x = 0; x < a.width(); ++x)
-            n += ra[x] != rb[x];
-    }
-    return n;
-}
+using platformtest::Differences;
 
 TEST(DirtyFrames, ASessionDrawnByItsChangesMatchesTheSessionDrawnWhole) {
     eng::Screen::Reset();
