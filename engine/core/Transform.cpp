@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -8,9 +10,94 @@
 
 namespace eng {
 
+namespace {
+
+// Stamps name kept states; 0 stands for "no parent".
+std::atomic<std::uint64_t> g_nextStamp{1};
+
+constexpr std::uint8_t kKeyed = 1;
+constexpr std::uint8_t kWorld = 2;
+constexpr std::uint8_t kInverse = 4;
+constexpr std::uint8_t kRotation = 8;
+constexpr std::uint8_t kPosition = 16;
+constexpr std::uint8_t kLossyScale = 32;
+
+// Without a call to memcmp: this runs for every transform up the chain of every query.
+bool SameBits(const std::array<std::uint32_t, 10>& a, const std::array<std::uint32_t, 10>& b) {
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        differ |= a[i] ^ b[i];
+    return differ == 0;
+}
+
+}  // namespace
+
 const Transform* Transform::ParentTransform() const {
     GameObject* parent = owner_ ? owner_->GetParent() : nullptr;
     return parent ? &parent->transform : nullptr;
+}
+
+Transform::LocalBits Transform::Locals() const {
+    static_assert(sizeof(glm::vec3) == 12 && sizeof(glm::quat) == 16);
+    LocalBits bits;
+    std::memcpy(&bits[0], &localPosition, 12);
+    std::memcpy(&bits[3], &localRotation, 16);
+    std::memcpy(&bits[7], &localScale, 12);
+    return bits;
+}
+
+const Transform* Transform::Refresh() const {
+    const Transform* p = ParentTransform();
+    std::uint64_t parentStamp = 0;
+    if (p) {
+        p->Refresh();
+        parentStamp = p->kept_.stamp;
+    }
+    const LocalBits locals = Locals();
+    // Stamps are never reused, so a new parent never matches the old one's stamp.
+    if ((kept_.made & kKeyed) && kept_.parentStamp == parentStamp && SameBits(kept_.locals, locals))
+        return p;
+    kept_.locals = locals;
+    kept_.parent = p;
+    kept_.parentStamp = parentStamp;
+    kept_.stamp = g_nextStamp.fetch_add(1, std::memory_order_relaxed);
+    kept_.made = kKeyed;
+    return p;
+}
+
+const glm::mat4& Transform::KeptWorld() const {
+    if (!(kept_.made & kWorld)) {
+        const Transform* p = kept_.parent;
+        kept_.world = p ? p->KeptWorld() * LocalMatrix() : LocalMatrix();
+        kept_.made |= kWorld;
+    }
+    return kept_.world;
+}
+
+const glm::mat4& Transform::KeptInverse() const {
+    if (!(kept_.made & kInverse)) {
+        kept_.inverse = glm::inverse(KeptWorld());
+        kept_.made |= kInverse;
+    }
+    return kept_.inverse;
+}
+
+const glm::quat& Transform::KeptRotation() const {
+    if (!(kept_.made & kRotation)) {
+        const Transform* p = kept_.parent;
+        kept_.rotation = p ? p->KeptRotation() * localRotation : localRotation;
+        kept_.made |= kRotation;
+    }
+    return kept_.rotation;
+}
+
+const glm::vec3& Transform::KeptLossyScale() const {
+    if (!(kept_.made & kLossyScale)) {
+        const Transform* p = kept_.parent;
+        kept_.lossyScale = p ? p->KeptLossyScale() * localScale : localScale;
+        kept_.made |= kLossyScale;
+    }
+    return kept_.lossyScale;
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -20,28 +107,41 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::WorldMatrix() const {
-    const Transform* p = ParentTransform();
-    return p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    Refresh();
+    return KeptWorld();
+}
+
+const glm::vec3& Transform::KeptPosition(const Transform* p) const {
+    if (!p) return localPosition;
+    if (!(kept_.made & kPosition)) {
+        kept_.position = glm::vec3(p->KeptWorld() * glm::vec4(localPosition, 1.0f));
+        kept_.made |= kPosition;
+    }
+    return kept_.position;
 }
 
 glm::vec3 Transform::GetPosition() const {
-    const Transform* p = ParentTransform();
-    return p ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return KeptPosition(Refresh());
+}
+
+WorldPose Transform::GetWorldPose() const {
+    const Transform* p = Refresh();
+    return {KeptPosition(p), KeptRotation(), KeptLossyScale()};
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    const Transform* p = ParentTransform();
-    localPosition = p ? glm::vec3(glm::inverse(p->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    const Transform* p = Refresh();
+    localPosition = p ? glm::vec3(p->KeptInverse() * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::GetRotation() const {
-    const Transform* p = ParentTransform();
-    return p ? p->GetRotation() * localRotation : localRotation;
+    Refresh();
+    return KeptRotation();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    const Transform* p = ParentTransform();
-    localRotation = p ? glm::inverse(p->GetRotation()) * world : world;
+    const Transform* p = Refresh();
+    localRotation = p ? glm::inverse(p->KeptRotation()) * world : world;
 }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
@@ -78,8 +178,8 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    const Transform* p = ParentTransform();
-    return p ? p->GetLossyScale() * localScale : localScale;
+    Refresh();
+    return KeptLossyScale();
 }
 
 glm::vec3 Transform::Forward() const {
@@ -106,11 +206,13 @@ void Transform::Rotate(const glm::vec3& eulerDegrees) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
+    Refresh();
+    return glm::vec3(KeptWorld() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(WorldMatrix()) * glm::vec4(world, 1.0f));
+    Refresh();
+    return glm::vec3(KeptInverse() * glm::vec4(world, 1.0f));
 }
 
 }  // namespace eng

@@ -157,11 +157,10 @@ bool World3D::ShapesChanged(const Actor& a) const {
     return false;
 }
 
-void World3D::Build(Actor& a) {
-    GameObject& o = *a.object;
-    glm::vec3 pos = o.transform.GetPosition();
-    glm::quat rot = o.transform.GetRotation();
-    glm::vec3 scale = o.transform.GetLossyScale();
+void World3D::Build(Actor& a, const WorldPose& placed) {
+    const glm::vec3 pos = placed.position;
+    const glm::quat rot = placed.rotation;
+    const glm::vec3 scale = placed.lossyScale;
     btTransform pose = ToBt(pos, rot);
 
     std::vector<Slot*> solids;
@@ -170,7 +169,7 @@ void World3D::Build(Actor& a) {
         s->applied = s->collider->Shape();
         (s->applied.isTrigger ? triggers : solids).push_back(s.get());
     }
-    if (a.rigidbody) BuildBody(a, pose, solids);
+    if (a.rigidbody) BuildBody(a, pose, scale, solids);
 
     auto addLoose = [&](Slot* s) {
         auto e = std::make_unique<Entry>();
@@ -216,9 +215,9 @@ void World3D::Build(Actor& a) {
     a.built = true;
 }
 
-void World3D::BuildBody(Actor& a, const btTransform& pose, const std::vector<Slot*>& solids) {
+void World3D::BuildBody(Actor& a, const btTransform& pose, const glm::vec3& scale,
+                        const std::vector<Slot*>& solids) {
     Rigidbody& rb = *a.rigidbody;
-    glm::vec3 scale = a.object->transform.GetLossyScale();
     auto e = std::make_unique<Entry>();
     e->serial = a.bodySerial;
     e->actor = &a;
@@ -317,7 +316,16 @@ void World3D::TearDown(Actor& a) {
     a.built = false;
 }
 
+bool World3D::HasMovingBodies() const {
+    const btAlignedObjectArray<btRigidBody*>& bodies = world_.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i)
+        if (!bodies[i]->isStaticOrKinematicObject()) return true;
+    return false;
+}
+
 void World3D::WakeAround(const btCollisionObject& o) {
+    // Only moving bodies are woken; the broadphase query itself changes nothing.
+    if (!HasMovingBodies()) return;
     btVector3 lo, hi;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
     btVector3 pad(0.05, 0.05, 0.05);
@@ -335,13 +343,14 @@ void World3D::Sync(double dt) {
             a.dirty = true;
             continue;
         }
-        const glm::vec3 scale = o->transform.GetLossyScale();
+        const WorldPose placed = o->transform.GetWorldPose();
+        const glm::vec3& scale = placed.lossyScale;
         const bool same = !a.dirty && a.built && SettingsOf(a) == a.applied && !ShapesChanged(a);
         if (same && (scale == a.scale || Rescale(a, scale))) {
-            Follow(a);
+            Follow(a, placed);
         } else {
             TearDown(a);
-            Build(a);
+            Build(a, placed);
         }
         if (dt > 0.0) PrepareStep(a, dt);
     }
@@ -374,10 +383,9 @@ bool World3D::Rescale(Actor& a, const glm::vec3& scale) {
     return true;
 }
 
-void World3D::Follow(Actor& a) {
-    const Transform& t = a.object->transform;
-    glm::vec3 pos = t.GetPosition();
-    glm::quat rot = t.GetRotation();
+void World3D::Follow(Actor& a, const WorldPose& placed) {
+    const glm::vec3 pos = placed.position;
+    const glm::quat rot = placed.rotation;
     if (pos == a.syncedPos && rot == a.syncedRot) return;
     a.syncedPos = pos;
     a.syncedRot = rot;

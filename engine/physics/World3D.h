@@ -49,6 +49,8 @@ class World3D {
     static Collider* ColliderOf(const btCollisionObject* o, int part);
     static bool IsTrigger(const btCollisionObject* o);
     void WakeAround(const btCollisionObject& o);
+    // Whether the world holds a body that moves by itself (neither static nor kinematic).
+    bool HasMovingBodies() const;
 
   private:
     struct Actor;
@@ -99,11 +101,12 @@ class World3D {
     void EraseIfEmpty(Actor& a);
     BodySettings SettingsOf(const Actor& a) const;
     bool ShapesChanged(const Actor& a) const;
-    void Build(Actor& a);
-    void BuildBody(Actor& a, const btTransform& pose, const std::vector<Slot*>& solids);
+    void Build(Actor& a, const WorldPose& placed);
+    void BuildBody(Actor& a, const btTransform& pose, const glm::vec3& scale,
+                   const std::vector<Slot*>& solids);
     void TearDown(Actor& a);
     void RemoveEntry(Entry& e);
-    void Follow(Actor& a);
+    void Follow(Actor& a, const WorldPose& placed);
     // A body of one centred sphere whose object was only scaled: its sphere is resized in place
     // (a rebuild would drop and make again every pair and contact of it). False when it cannot be.
     bool Rescale(Actor& a, const glm::vec3& scale);

@@ -384,6 +384,29 @@ TEST(Physics3D, ConstraintsHoldAxesStill) {
     EXPECT_EQ(rb.velocity(), glm::vec3(0.0f));
 }
 
+TEST(Physics3D, MovingAStaticColliderWakesOnlyTheBodiesAroundIt) {
+    World w;
+    GameObject& floor = Floor(w);
+    GameObject& ball = Ball(w, {0.0f, 1.0f, 0.0f});
+    GameObject& far = w.Object("far", {40.0f, 0.0f, 0.0f});
+    auto& farBody = Floating(far);
+    far.AddComponent<SphereCollider>(0.5f);
+    w.Steps(20);
+    auto& resting = *ball.GetComponent<Rigidbody>();
+    resting.Sleep();
+    farBody.Sleep();
+    w.Steps(2);
+    ASSERT_TRUE(resting.IsSleeping());
+    // Lowered in small steps, so the floor's box still overlaps the ball's when it moves.
+    for (int i = 0; i < 10; ++i) {
+        floor.transform.localPosition.y -= 0.05f;
+        w.Steps(1);
+    }
+    EXPECT_FALSE(resting.IsSleeping());
+    EXPECT_LT(Pos(ball).y, 0.9f);
+    EXPECT_TRUE(farBody.IsSleeping());
+}
+
 TEST(Physics3D, GravityDragAndStopping) {
     World w;
     GameObject& a = w.Object("a");
