@@ -66,6 +66,12 @@ class Animator : public Component<Animator> {
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
+    // The stored value of the parameter at a place of the controller (its ParameterIndex), for
+    // readers that ask every frame: no name lookup, no type check. Places never change, as a
+    // controller's parameters are only ever added.
+    float GetFloatAt(int index) const { return ValueOf(index).f; }
+    int GetIntegerAt(int index) const { return ValueOf(index).i; }
+    bool GetBoolAt(int index) const { return ValueOf(index).b; }
 
     // Multiplies every state's speed (0 holds the time; negative counts as 0).
     double speed = 1.0;

@@ -141,6 +141,15 @@ void Engine::SetFocus(bool hasFocus) {
     });
 }
 
+void Engine::ListByType(const std::type_info& kind, Subsystem* s) {
+    for (auto& [k, listed] : byType_)
+        if (*k == kind) {
+            listed = s;
+            return;
+        }
+    byType_.emplace_back(&kind, s);
+}
+
 void Engine::Shutdown() {
     if (shutDown_) return;
     ForEachActiveBehaviour(

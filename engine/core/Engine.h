@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -34,19 +36,26 @@ class Engine {
     SceneManager& scenes() { return scenes_; }
     WallClock& wallClock() { return wallClock_; }
 
-    // Services, found by type. The engine owns them; they run in the order added.
+    // Services, found by type. The engine owns them; they run in the order added. A second
+    // service of a type takes the first one's place in lookups.
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
-        byType_[std::type_index(typeid(T))] = s.get();
+        ListByType(typeid(T), s.get());
         subsystems_.push_back(std::move(s));
         return ref;
     }
+    // Asked every frame by many components: a short list compared by the type's address first
+    // (one executable has one type_info per type), by the type itself only when that misses.
     template <class T>
     T* GetSubsystem() const {
-        auto it = byType_.find(std::type_index(typeid(T)));
-        return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::type_info* kind = &typeid(T);
+        for (const auto& [k, s] : byType_)
+            if (k == kind) return static_cast<T*>(s);
+        for (const auto& [k, s] : byType_)
+            if (*k == *kind) return static_cast<T*>(s);
+        return nullptr;
     }
 
     // Runs one frame of `realSeconds` of unscaled time. Without focus nothing is simulated: no
@@ -95,7 +104,9 @@ class Engine {
     WallClock wallClock_;
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::unordered_map<std::type_index, Subsystem*> byType_;
+    // Lists `s` as the service of its type (in place of an earlier one).
+    void ListByType(const std::type_info& kind, Subsystem* s);
+    std::vector<std::pair<const std::type_info*, Subsystem*>> byType_;
     double fixedAccumulator_ = 0.0;
     bool focus_ = true;
     bool quitRequested_ = false;

@@ -1,7 +1,9 @@
 #include "game/art/PetRig.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
@@ -20,6 +22,24 @@ eng::GameObject* FindBelow(const eng::GameObject& root, const std::string& name)
     }
     return nullptr;
 }
+
+// The animator parameters a pose reads, in the order of PetRig::paramAt_.
+struct PoseParameter {
+    const char* name;
+    eng::ParameterType type;
+};
+constexpr std::array<PoseParameter, 8> kPoseParameters = {{
+    {"Food", eng::ParameterType::Float},
+    {"Wc", eng::ParameterType::Float},
+    {"Play", eng::ParameterType::Float},
+    {"Spavaj", eng::ParameterType::Float},
+    {"Random", eng::ParameterType::Int},
+    {"noga", eng::ParameterType::Int},
+    {"stomak", eng::ParameterType::Int},
+    {"toLoveYou", eng::ParameterType::Bool},
+}};
+constexpr int kNoParameter = -1;
+constexpr int kOtherType = -2;  // read by name, which says once that the type is wrong
 
 eng::TexturePtr EyeTexture(int variant, EyeSide side) {
     const eng::PicturePtr pic = EyePicturePtr(variant, side);
@@ -58,18 +78,52 @@ eng::GameObject* PetRig::Part(PetPart part) const {
     return parts_[static_cast<std::size_t>(part)].get();
 }
 
+void PetRig::PlaceParameters(const eng::Animator& a) const {
+    const auto& controller = a.controller();
+    const std::size_t count = controller ? controller->parameters().size() : 0;
+    if (controller == paramsOf_ && count == paramsSeen_) return;
+    paramsOf_ = controller;
+    paramsSeen_ = count;
+    for (std::size_t k = 0; k < kPoseParameters.size(); ++k) {
+        const PoseParameter& want = kPoseParameters[k];
+        const int at = controller ? controller->ParameterIndex(want.name) : -1;
+        if (at < 0) {
+            paramAt_[k] = kNoParameter;
+            continue;
+        }
+        const eng::ParameterType type = controller->parameters()[static_cast<std::size_t>(at)].type;
+        const bool fits = type == want.type || (want.type == eng::ParameterType::Bool &&
+                                                type == eng::ParameterType::Trigger);
+        paramAt_[k] = fits ? at : kOtherType;
+    }
+}
+
 PetPoseParams PetRig::ReadParams(const eng::Animator& a) const {
+    PlaceParameters(a);
     PetPoseParams p;
-    auto f = [&a](const char* n) { return a.HasParameter(n) ? a.GetFloat(n) : 0.0f; };
-    auto i = [&a](const char* n) { return a.HasParameter(n) ? a.GetInteger(n) : 0; };
-    p.food = f("Food");
-    p.wc = f("Wc");
-    p.play = f("Play");
-    p.sleep = f("Spavaj");
-    p.random = i("Random");
-    p.noga = i("noga");
-    p.stomak = i("stomak");
-    p.toLoveYou = a.HasParameter("toLoveYou") && a.GetBool("toLoveYou");
+    auto f = [&](std::size_t k) {
+        const int at = paramAt_[k];
+        if (at >= 0) return a.GetFloatAt(at);
+        return at == kNoParameter ? 0.0f : a.GetFloat(kPoseParameters[k].name);
+    };
+    auto i = [&](std::size_t k) {
+        const int at = paramAt_[k];
+        if (at >= 0) return a.GetIntegerAt(at);
+        return at == kNoParameter ? 0 : a.GetInteger(kPoseParameters[k].name);
+    };
+    auto b = [&](std::size_t k) {
+        const int at = paramAt_[k];
+        if (at >= 0) return a.GetBoolAt(at);
+        return at == kNoParameter ? false : a.GetBool(kPoseParameters[k].name);
+    };
+    p.food = f(0);
+    p.wc = f(1);
+    p.play = f(2);
+    p.sleep = f(3);
+    p.random = i(4);
+    p.noga = i(5);
+    p.stomak = i(6);
+    p.toLoveYou = b(7);
     if (const eng::AnimatorState* s = a.GetCurrentState()) p.stateLength = s->length;
     return p;
 }
@@ -118,7 +172,15 @@ void PetRig::ApplyPose(const PetPose& pose) {
                          i == static_cast<std::size_t>(PetPart::EyeRight);
         o->transform.localPosition =
             rest.position + glm::vec3(p.offset + (eye ? gaze_ : glm::vec2(0.0f)), 0.0f);
-        o->transform.SetLocalEulerAngles({0.0f, 0.0f, rest.rotation + p.rotation});
+        // Most parts keep their turn from frame to frame: the quaternion is made only for a new
+        // angle (the same one SetLocalEulerAngles would make).
+        const float angle = rest.rotation + p.rotation;
+        if (!turnKept_[i] || std::bit_cast<std::uint32_t>(angle) != keptAngle_[i]) {
+            keptAngle_[i] = std::bit_cast<std::uint32_t>(angle);
+            keptTurn_[i] = eng::Transform::EulerToQuat({0.0f, 0.0f, angle});
+            turnKept_[i] = true;
+        }
+        o->transform.localRotation = keptTurn_[i];
         o->transform.localScale = glm::vec3(p.scale, 1.0f);
     }
     if (eng::GameObject* mouth = Part(PetPart::Mouth))

@@ -11,6 +11,7 @@
 // Parts are found by name under the rig's object (see PetParts.h), so a copied pet poses its own
 // parts.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,8 @@
 
 namespace eng {
 class Animator;
-}
+class AnimatorController;
+}  // namespace eng
 
 namespace art {
 
@@ -65,6 +67,9 @@ class PetRig : public eng::Component<PetRig> {
 
   private:
     void Resolve() const;
+    // Finds where the pose's parameters sit in the animator's controller (again only when the
+    // controller or its parameters change).
+    void PlaceParameters(const eng::Animator& animator) const;
     PetPoseParams ReadParams(const eng::Animator& animator) const;
 
     std::shared_ptr<const PetPoseLibrary> library_;
@@ -76,6 +81,15 @@ class PetRig : public eng::Component<PetRig> {
     glm::vec2 gaze_{0.0f};
     double time_ = 0.0;          // the normalized time the last pose used
     double animatorTime_ = 0.0;  // the animator's normalized time at the last pose
+    // Where the pose's parameters sit (see PetRig.cpp's list), for paramsOf_ with paramsSeen_
+    // parameters; the controller is held so its address is not reused by another.
+    mutable std::shared_ptr<const eng::AnimatorController> paramsOf_;
+    mutable std::size_t paramsSeen_ = 0;
+    mutable std::array<int, 8> paramAt_{};
+    // Each part's last turn in degrees (its bits) and its rotation.
+    std::array<std::uint32_t, kPetPartCount> keptAngle_{};
+    std::array<glm::quat, kPetPartCount> keptTurn_{};
+    std::array<bool, kPetPartCount> turnKept_{};
 };
 
 }  // namespace art

@@ -194,5 +194,28 @@ TEST_F(FrameLoopTest, ServiceAddedDuringAPhaseIsDrivenFromThen) {
     EXPECT_EQ(journal.Count("EndFrame"), 1);
 }
 
+class OtherService : public eng::Subsystem {};
+class DerivedPhaseService : public PhaseService {
+  public:
+    using PhaseService::PhaseService;
+};
+
+TEST_F(FrameLoopTest, ServicesAreFoundByTheirExactTypeAndTheLatestOfATypeWins) {
+    EXPECT_EQ(engine.GetSubsystem<PhaseService>(), nullptr);
+    auto& first = engine.AddSubsystem<PhaseService>(&journal);
+    auto& other = engine.AddSubsystem<OtherService>();
+    EXPECT_EQ(engine.GetSubsystem<PhaseService>(), &first);
+    EXPECT_EQ(engine.GetSubsystem<OtherService>(), &other);
+    // Found by the type it was added as, not by a base or a derived type.
+    EXPECT_EQ(engine.GetSubsystem<eng::Subsystem>(), nullptr);
+    EXPECT_EQ(engine.GetSubsystem<DerivedPhaseService>(), nullptr);
+    auto& second = engine.AddSubsystem<PhaseService>(&journal);
+    EXPECT_EQ(engine.GetSubsystem<PhaseService>(), &second);
+    EXPECT_EQ(engine.GetSubsystem<OtherService>(), &other);
+    // Both still run.
+    Frames(1);
+    EXPECT_EQ(journal.Count("BeginFrame"), 2);
+}
+
 }  // namespace
 }  // namespace coretest

@@ -216,6 +216,84 @@ TEST_F(PetRigTest, ANewLookRepaintsTheFur) {
               0u);
 }
 
+// The parameters as a pose read them by name before the rig kept their places.
+art::PetPoseParams ByName(const eng::Animator& a) {
+    art::PetPoseParams p;
+    auto f = [&a](const char* n) { return a.HasParameter(n) ? a.GetFloat(n) : 0.0f; };
+    auto i = [&a](const char* n) { return a.HasParameter(n) ? a.GetInteger(n) : 0; };
+    p.food = f("Food");
+    p.wc = f("Wc");
+    p.play = f("Play");
+    p.sleep = f("Spavaj");
+    p.random = i("Random");
+    p.noga = i("noga");
+    p.stomak = i("stomak");
+    p.toLoveYou = a.HasParameter("toLoveYou") && a.GetBool("toLoveYou");
+    return p;
+}
+
+void ExpectSameParams(const art::PetPoseParams& seen, const art::PetPoseParams& want,
+                      const std::string& step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(seen.food, want.food);
+    EXPECT_EQ(seen.wc, want.wc);
+    EXPECT_EQ(seen.play, want.play);
+    EXPECT_EQ(seen.sleep, want.sleep);
+    EXPECT_EQ(seen.random, want.random);
+    EXPECT_EQ(seen.noga, want.noga);
+    EXPECT_EQ(seen.stomak, want.stomak);
+    EXPECT_EQ(seen.toLoveYou, want.toLoveYou);
+}
+
+TEST_F(PetRigTest, PosesReadTheAnimatorsParametersThroughControllerChanges) {
+    art::PetPoseParams seen;
+    auto library = std::make_shared<art::PetPoseLibrary>();
+    library->Register("1_Idle", [&seen](double, const art::PetPoseParams& p) {
+        seen = p;
+        return art::PetPose{};
+    });
+    rig->SetLibrary(library);
+    h.Frames(1);
+    ExpectSameParams(seen, ByName(*animator), "the pet's own defaults");
+
+    animator->SetFloat("Food", 1.0f);
+    animator->SetFloat("Wc", 0.25f);
+    animator->SetFloat("Spavaj", 0.75f);
+    animator->SetInteger("Random", 2);
+    animator->SetInteger("noga", 3);
+    animator->SetInteger("stomak", 1);
+    h.Frames(1);
+    ExpectSameParams(seen, ByName(*animator), "set by name");
+    EXPECT_EQ(seen.food, 1.0f);
+    EXPECT_EQ(seen.noga, 3);
+    // (A frame with "toLoveYou" set would swing the pet and use the wish up.)
+    animator->SetBool("toLoveYou", true);
+    rig->Refresh();
+    EXPECT_TRUE(seen.toLoveYou);
+
+    // Another controller: other places, a parameter missing, one of another type, a trigger.
+    auto other = std::make_shared<eng::AnimatorController>("other");
+    other->AddState("1_Idle", 1.0, true);
+    other->AddInt("stomak", 4);
+    other->AddInt("Wc", 7);  // not a float: reads as 0, as GetFloat would
+    other->AddFloat("Food", 0.5f);
+    other->AddTrigger("toLoveYou");
+    other->AddFloat("Spavaj");
+    animator->SetController(other);
+    animator->SetTrigger("toLoveYou");
+    rig->Refresh();  // posed at once, before a step can use the trigger up
+    ExpectSameParams(seen, ByName(*animator), "another controller");
+    EXPECT_EQ(seen.stomak, 4);
+    EXPECT_EQ(seen.wc, 0.0f);
+    EXPECT_TRUE(seen.toLoveYou);
+
+    // Parameters added to the controller in use are found too.
+    other->AddInt("Random", 9);
+    h.Frames(1);
+    ExpectSameParams(seen, ByName(*animator), "a parameter added later");
+    EXPECT_EQ(seen.random, 9);
+}
+
 TEST_F(PetRigTest, TheMouthHoldsOpenForFoodUntilItIsLetGo) {
     animator->SetBool("toIdle", true);
     h.Frames(1);
