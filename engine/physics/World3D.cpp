@@ -462,8 +462,14 @@ void World3D::WriteBack() {
         a.syncedRot = tr.GetRotation();
         PlaceLoose(a, t);
     }
-    // Rays and trigger tests after the step see the new places.
-    world_.updateAabbs();
+    // Rays and trigger tests after the step see the new places. Only bodies that move by
+    // themselves can have moved since the step's own pass over every box: static and kinematic
+    // ones are placed before the step (Follow). Setting an unchanged box again would only put it
+    // back in the broadphase's list of recent updates, which the next step's pass rebuilds in
+    // the world's order before anything reads it.
+    const btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticOrKinematicObject()) world_.updateSingleAabb(objects[i]);
 }
 
 void World3D::ReportTouches() {

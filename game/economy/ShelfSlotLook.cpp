@@ -10,9 +10,13 @@ namespace shelfslot {
 
 namespace {
 
-// A renderer that shows food: the first renderer that is not a text label.
+// A renderer that shows food: the first renderer that is not a text label. Looked up every
+// frame, so through the object's kept answers: the first renderer is a label exactly when it is
+// the first label.
 eng::Renderer* FoodRenderer(const eng::GameObject& slot) {
-    for (const auto& c : slot.components())  // looked up every frame: no list made
+    eng::Renderer* first = slot.GetComponent<eng::Renderer>();
+    if (!first || first != slot.GetComponent<eng::TextMesh>()) return first;
+    for (const auto& c : slot.components())
         if (auto* r = dynamic_cast<eng::Renderer*>(c.get()); r && !dynamic_cast<eng::TextMesh*>(r))
             return r;
     return nullptr;

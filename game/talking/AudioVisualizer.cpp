@@ -51,9 +51,11 @@ bool AudioVisualizer::MayStartRepeat() {
 
 void AudioVisualizer::Update() {
     std::vector<float>& spectrum = spectrum_;  // kept between frames: no allocation each frame
-    spectrum.assign(static_cast<std::size_t>(numberOfSamples), 0.0f);
-    if (auto* source = gameObject().GetComponent<eng::AudioSource>())
-        source->GetSpectrumData(spectrum.data(), numberOfSamples, 0, fftWindow);
+    spectrum.resize(static_cast<std::size_t>(std::max(numberOfSamples, 0)));
+    // A spectrum read writes every bin; zeros only when there is none to read.
+    auto* source = gameObject().GetComponent<eng::AudioSource>();
+    if (!source || !source->GetSpectrumData(spectrum.data(), numberOfSamples, 0, fftWindow))
+        std::fill(spectrum.begin(), spectrum.end(), 0.0f);
 
     const float loudness = MicrophoneInput::Jacina;
     if (loudness > kLoud && !Record_can) ++Timer;

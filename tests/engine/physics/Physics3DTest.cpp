@@ -140,6 +140,31 @@ TEST(Physics3D, RaycastFindsTheNearestOfTwo) {
     EXPECT_FALSE(w.physics3D.Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}).has_value());
 }
 
+TEST(Physics3D, RaysAfterAStepSeeFallingBodiesWhereTheyAreAndStillOnesWhereTheyWere) {
+    World w;
+    // Fast: each step takes it well out of the box the broadphase had for it before the step.
+    GameObject& ball = w.Object("ball", {0.0f, 20.0f, 0.0f});
+    ball.AddComponent<SphereCollider>(0.5f);
+    Floating(ball).SetVelocity({0.0f, -100.0f, 0.0f});
+    GameObject& post = w.Object("post", {3.0f, 0.0f, 0.0f});
+    post.AddComponent<BoxCollider>(glm::vec3(1.0f, 80.0f, 1.0f));
+    for (int i = 0; i < 15; ++i) {
+        w.Steps(1);
+        SCOPED_TRACE("step " + std::to_string(i));
+        const float y = Pos(ball).y;
+        // Across the ball's centre: the ray sees it from the side, at its radius.
+        auto hit = w.physics3D.Raycast({-5.0f, y, 0.0f}, {1.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object, &ball);
+        EXPECT_NEAR(hit->point.x, -0.5f, 0.01f);
+        // Just above it (it has fallen out of where it was): the post, which never moved.
+        auto above = w.physics3D.Raycast({-5.0f, y + 0.6f, 0.0f}, {1.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(above.has_value());
+        EXPECT_EQ(above->object, &post);
+    }
+    EXPECT_LT(Pos(ball).y, -5.0f);
+}
+
 TEST(Physics3D, RaycastSeesTriggersUnlessAskedNotTo) {
     World w;
     w.Object("veil", {0.0f, 2.0f, 0.0f}).AddComponent<BoxCollider>().isTrigger = true;
