@@ -183,11 +183,13 @@ void PetRig::ApplyPose(const PetPose& pose) {
         o->transform.localRotation = keptTurn_[i];
         o->transform.localScale = glm::vec3(p.scale, 1.0f);
     }
-    if (eng::GameObject* mouth = Part(PetPart::Mouth))
+    // The parts were found above; nothing since can have removed one.
+    auto part = [this](PetPart p) { return parts_[static_cast<std::size_t>(p)].get(); };
+    if (eng::GameObject* mouth = part(PetPart::Mouth))
         if (auto* r = mouth->GetComponent<eng::PictureRenderer>())
             r->picture = MouthPicture(pose.expression.mouth);
     for (PetPart cheek : {PetPart::CheekLeft, PetPart::CheekRight})
-        if (eng::GameObject* o = Part(cheek))
+        if (eng::GameObject* o = part(cheek))
             if (auto* r = o->GetComponent<eng::PictureRenderer>())
                 r->color.a = std::clamp(pose.expression.blush, 0.0f, 1.0f);
 }
