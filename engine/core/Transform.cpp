@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -22,12 +23,8 @@ constexpr std::uint8_t kRotation = 8;
 constexpr std::uint8_t kPosition = 16;
 constexpr std::uint8_t kLossyScale = 32;
 
-// Without a call to memcmp: this runs for every transform up the chain of every query.
-bool SameBits(const std::array<std::uint32_t, 10>& a, const std::array<std::uint32_t, 10>& b) {
-    std::uint32_t differ = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        differ |= a[i] ^ b[i];
-    return differ == 0;
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
 }
 
 }  // namespace
@@ -37,13 +34,23 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->transform : nullptr;
 }
 
-Transform::LocalBits Transform::Locals() const {
-    static_assert(sizeof(glm::vec3) == 12 && sizeof(glm::quat) == 16);
-    LocalBits bits;
-    std::memcpy(&bits[0], &localPosition, 12);
-    std::memcpy(&bits[3], &localRotation, 16);
-    std::memcpy(&bits[7], &localScale, 12);
-    return bits;
+// Field by field from the object itself: a copy on the stack read back in wider pieces would
+// stall on every query (the stores cannot be forwarded to the loads).
+bool Transform::LocalsKept() const {
+    const LocalBits& k = kept_.locals;
+    const std::uint32_t differ = (Bits(localPosition.x) ^ k[0]) | (Bits(localPosition.y) ^ k[1]) |
+                                 (Bits(localPosition.z) ^ k[2]) | (Bits(localRotation.x) ^ k[3]) |
+                                 (Bits(localRotation.y) ^ k[4]) | (Bits(localRotation.z) ^ k[5]) |
+                                 (Bits(localRotation.w) ^ k[6]) | (Bits(localScale.x) ^ k[7]) |
+                                 (Bits(localScale.y) ^ k[8]) | (Bits(localScale.z) ^ k[9]);
+    return differ == 0;
+}
+
+void Transform::KeepLocals() const {
+    kept_.locals = {Bits(localPosition.x), Bits(localPosition.y), Bits(localPosition.z),
+                    Bits(localRotation.x), Bits(localRotation.y), Bits(localRotation.z),
+                    Bits(localRotation.w), Bits(localScale.x),    Bits(localScale.y),
+                    Bits(localScale.z)};
 }
 
 const Transform* Transform::Refresh() const {
@@ -53,11 +60,9 @@ const Transform* Transform::Refresh() const {
         p->Refresh();
         parentStamp = p->kept_.stamp;
     }
-    const LocalBits locals = Locals();
     // Stamps are never reused, so a new parent never matches the old one's stamp.
-    if ((kept_.made & kKeyed) && kept_.parentStamp == parentStamp && SameBits(kept_.locals, locals))
-        return p;
-    kept_.locals = locals;
+    if ((kept_.made & kKeyed) && kept_.parentStamp == parentStamp && LocalsKept()) return p;
+    KeepLocals();
     kept_.parent = p;
     kept_.parentStamp = parentStamp;
     kept_.stamp = g_nextStamp.fetch_add(1, std::memory_order_relaxed);

@@ -87,7 +87,9 @@ class Transform {
     };
 
     const Transform* ParentTransform() const;
-    LocalBits Locals() const;
+    // Whether the fields are bit for bit those the kept values were made from; keeping them.
+    bool LocalsKept() const;
+    void KeepLocals() const;
     // Brings the kept state of this transform and its parents up to date; returns the parent.
     const Transform* Refresh() const;
     // These read the kept state; Refresh must have run on this transform since its last change.
