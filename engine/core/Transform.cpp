@@ -13,8 +13,10 @@ namespace eng {
 
 namespace {
 
-// Stamps name kept states; 0 stands for "no parent".
-std::atomic<std::uint64_t> g_nextStamp{1};
+// Stamps name kept states; 0 stands for "no parent". Each thread draws from its own range of
+// 2^48 (no locked instruction per change), so no two kept states anywhere share a stamp.
+std::atomic<std::uint64_t> g_stampRanges{0};
+thread_local std::uint64_t t_nextStamp = (g_stampRanges.fetch_add(1) << 48) + 1;
 
 constexpr std::uint8_t kKeyed = 1;
 constexpr std::uint8_t kWorld = 2;
@@ -65,7 +67,7 @@ const Transform* Transform::Refresh() const {
     KeepLocals();
     kept_.parent = p;
     kept_.parentStamp = parentStamp;
-    kept_.stamp = g_nextStamp.fetch_add(1, std::memory_order_relaxed);
+    kept_.stamp = t_nextStamp++;
     kept_.made = kKeyed;
     return p;
 }
