@@ -41,6 +41,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     glm::vec3 scale = transform.GetLossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    transform.parent_ = parent_ ? &parent_->transform : nullptr;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         transform.SetPosition(pos);

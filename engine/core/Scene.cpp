@@ -19,6 +19,7 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     ref.serial_ = nextObjectSerial_++;
     if (parent) {
         ref.parent_ = parent;
+        ref.transform.parent_ = &parent->transform;
         parent->children_.push_back(&ref);
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }

@@ -32,8 +32,7 @@ std::uint32_t Bits(float f) {
 }  // namespace
 
 const Transform* Transform::ParentTransform() const {
-    GameObject* parent = owner_ ? owner_->GetParent() : nullptr;
-    return parent ? &parent->transform : nullptr;
+    return parent_;
 }
 
 // Field by field from the object itself: a copy on the stack read back in wider pieces would

@@ -99,7 +99,13 @@ class Transform {
     const glm::vec3& KeptLossyScale() const;
     const glm::vec3& KeptPosition(const Transform* parent) const;
 
+    friend class GameObject;
+    friend class Scene;
     GameObject* owner_;
+    // The parent object's transform, kept by GameObject and Scene as the parent changes (the
+    // chain is walked at every query; going through the owner would touch one more cache line
+    // per level).
+    const Transform* parent_ = nullptr;
     mutable Kept kept_;
 };
 
