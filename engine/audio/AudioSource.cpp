@@ -111,8 +111,10 @@ bool AudioSource::OutputIsSilent(int n) const {
 }
 
 bool AudioSource::GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const {
-    if (!CheckSpectrumRequest("audio source '" + gameObject().name + "': GetSpectrumData", spectrum,
-                              n, channel, tap_.channels()))
+    // The message naming the source is only made for a request that is refused.
+    const bool fine = IsValidSpectrumSize(n) && channel >= 0 && channel < tap_.channels();
+    if (!fine && !CheckSpectrumRequest("audio source '" + gameObject().name + "': GetSpectrumData",
+                                       spectrum, n, channel, tap_.channels()))
         return false;
     WriteLatest();
     if (tap_.LatestAreSilent(2 * n)) {  // the spectrum of silence: nothing to transform
