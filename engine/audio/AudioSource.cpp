@@ -159,7 +159,7 @@ std::shared_ptr<const SourceBlock> AudioSource::Advance(int frames, int outputRa
     // samples never change), else as the values themselves.
     std::shared_ptr<SourceBlock> block;
     if (gain != 0.0f) {
-        block = std::make_shared<SourceBlock>();
+        block = FreshBlock();
         block->frames = frames;
         block->kept =
             (playing_ && !Narrow(main_)) || std::any_of(oneShots_.begin(), oneShots_.end(),
@@ -189,7 +189,27 @@ std::shared_ptr<const SourceBlock> AudioSource::Advance(int frames, int outputRa
     return block;
 }
 
-void AudioSource::Keep(std::shared_ptr<const SourceBlock> block, int frames) {
+std::shared_ptr<SourceBlock> AudioSource::FreshBlock() {
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (it->use_count() == 1) {
+            std::shared_ptr<SourceBlock> block = std::move(*it);
+            spare_.erase(it);
+            block->calls.clear();
+            block->samples.clear();
+            block->kept = false;
+            return block;
+        }
+    return std::make_shared<SourceBlock>();
+}
+
+void AudioSource::Recycle(std::shared_ptr<SourceBlock> block) const {
+    constexpr std::size_t kMaxSpare = 4;
+    if (!block) return;
+    if (spare_.size() >= kMaxSpare) spare_.erase(spare_.begin());
+    spare_.push_back(std::move(block));
+}
+
+void AudioSource::Keep(std::shared_ptr<SourceBlock> block, int frames) {
     if (frames <= 0) return;
     if (!block && unwritten_.empty()) {  // silence after silence: the tap takes it at once
         tap_.WriteSilence(frames);
@@ -202,6 +222,7 @@ void AudioSource::Keep(std::shared_ptr<const SourceBlock> block, int frames) {
     unwrittenFrames_ += frames;
     while (unwrittenFrames_ - unwritten_.front().frames >= tap_.capacity()) {
         unwrittenFrames_ -= unwritten_.front().frames;
+        Recycle(std::move(unwritten_.front().block));
         unwritten_.pop_front();
     }
     if (unwritten_.size() == 1 && !unwritten_.front().block) WriteLatest();  // only silence left
@@ -218,6 +239,8 @@ void AudioSource::WriteLatest() const {
         scratch.resize(std::max(scratch.size(), 2 * static_cast<std::size_t>(u.frames)));
         tap_.Write(u.block->Samples(scratch.data()), u.frames);
     }
+    for (Unwritten& u : unwritten_)
+        Recycle(std::move(u.block));
     unwritten_.clear();
     unwrittenFrames_ = 0;
 }

@@ -91,12 +91,16 @@ class AudioSource : public Component<AudioSource> {
     float Gain() const;
     // The latest output is kept as the blocks played; the tap is brought up to date with their
     // samples when it is read. Blocks the tap would overwrite whole are let go.
-    void Keep(std::shared_ptr<const SourceBlock> block, int frames);
+    void Keep(std::shared_ptr<SourceBlock> block, int frames);
     void WriteLatest() const;
     struct Unwritten {
-        std::shared_ptr<const SourceBlock> block;  // null: silence
+        std::shared_ptr<SourceBlock> block;  // null: silence
         int frames;
     };
+    // Blocks let go of are used again once the mixer has let go of them too (no allocation
+    // each frame).
+    std::shared_ptr<SourceBlock> FreshBlock();
+    void Recycle(std::shared_ptr<SourceBlock> block) const;
 
     ClipPtr clip_;
     Voice main_;
@@ -105,6 +109,7 @@ class AudioSource : public Component<AudioSource> {
     std::vector<Voice> oneShots_;
     mutable std::deque<Unwritten> unwritten_;
     mutable std::int64_t unwrittenFrames_ = 0;
+    mutable std::vector<std::shared_ptr<SourceBlock>> spare_;
     mutable OutputTap tap_{2};
 };
 
