@@ -189,6 +189,14 @@ std::shared_ptr<const SourceBlock> AudioSource::Advance(int frames, int outputRa
     return block;
 }
 
+bool AudioSource::Render(float* out, int frames, int outputRate) {
+    const std::shared_ptr<const SourceBlock> block = Advance(frames, outputRate);
+    if (!block) return false;
+    const float* played = block->Samples(out);
+    if (played != out) std::copy_n(played, 2 * frames, out);
+    return true;
+}
+
 std::shared_ptr<SourceBlock> AudioSource::FreshBlock() {
     for (auto it = spare_.begin(); it != spare_.end(); ++it)
         if (it->use_count() == 1) {

@@ -82,6 +82,9 @@ class AudioSource : public Component<AudioSource> {
     // this source's latest output. Gives what it played, whose samples are made when asked for;
     // null when it played only silence (nothing playing, paused, muted or at volume 0).
     std::shared_ptr<const SourceBlock> Advance(int frames, int outputRate);
+    // The same, with the samples made at once into `out` (2 * frames values, overwritten); false,
+    // `out` left as it was, when it played only silence.
+    bool Render(float* out, int frames, int outputRate);
 
     void OnEnable() override;
     void OnDisable() override;
