@@ -187,8 +187,12 @@ AudioMixer::~AudioMixer() {
 void AudioMixer::LateFrame(Engine& engine) {
     Mix(engine.scene(), pacer_.Advance(engine.time().unscaledDeltaTime));
     // The game is under way: the sounds not needed yet are made meanwhile, off this thread.
+    if (makingClips_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!firstFrame_) firstFrame_ = now;
     untilClipWorker_ -= engine.time().unscaledDeltaTime;
-    if (!makingClips_ && untilClipWorker_ <= 0.0) {
+    if (untilClipWorker_ <= 0.0 &&
+        now - *firstFrame_ >= std::chrono::duration<double>(kClipWorkerDelaySeconds)) {
         makingClips_ = true;
         MakeDeferredClipsInBackground();
     }

@@ -15,6 +15,7 @@
 // when something reads them: a device taking the queue, a listener (made as each block is
 // mixed), the latest output or its spectrum. A headless run whose speaker throws the queue away
 // moves the voices on and mixes nothing; whoever reads gets the same values to the bit.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -96,10 +97,13 @@ class AudioMixer : public Subsystem {
     void LateFrame(Engine& engine) override;
 
   private:
-    // Game time (unscaled) before the clip worker starts: a run that ends at once (a check, a
-    // screenshot) never waits for a clip half made, and the first frames keep the machine.
+    // Time before the clip worker starts, both of the game (unscaled) and of the machine from
+    // the first frame: a run that ends at once (a check, a screenshot, a headless run of a few
+    // game minutes) never waits for a clip half made and makes only the sounds it plays, and the
+    // first frames keep the machine.
     static constexpr double kClipWorkerDelaySeconds = 0.25;
     double untilClipWorker_ = kClipWorkerDelaySeconds;
+    std::optional<std::chrono::steady_clock::time_point> firstFrame_;
     bool makingClips_ = false;
     struct Parameter {
         float value;
