@@ -14,11 +14,18 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-# One run: prints "wall_seconds peak_kb".
+# One run: prints "wall_seconds peak_kb". time(1) reports the wall time in 10 ms steps, too coarse
+# for a run of a few hundred ms, and timing it from the shell adds forks of its own; Python times
+# the child alone (its spawn, well under a millisecond, included) and reads its peak from wait4.
 timed() {
     rm -rf "$work/data"
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" --data-dir "$work/data" >/dev/null 2>&1
-    cat "$work/time"
+    python3 - "$@" --data-dir "$work/data" <<'PY'
+import os, subprocess, sys, time
+begin = time.perf_counter()
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, _, usage = os.wait4(child.pid, 0)
+print(f"{time.perf_counter() - begin:.6f} {usage.ru_maxrss}")
+PY
 }
 
 
