@@ -1,6 +1,7 @@
 #include "engine/platform/Desktop.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <vector>
@@ -24,6 +25,20 @@
 #include "engine/render/Screen.h"
 
 namespace eng::platform {
+
+namespace {
+
+// Whether Cairo can draw straight into a surface's pixels: 32-bit words of 0xAARRGGBB or
+// 0x00RRGGBB (the byte left over is not shown), rows as wide as Cairo wants them at least.
+bool DrawsLikeCairo(const SDL_Surface* s) {
+    if (!s || !s->pixels || !s->format || s->w <= 0 || s->h <= 0) return false;
+    const Uint32 f = s->format->format;
+    if (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) return false;
+    return s->pitch % 4 == 0 &&
+           s->pitch >= cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, s->w);
+}
+
+}  // namespace
 
 struct Desktop::Impl {
     Engine& engine;
@@ -293,7 +308,14 @@ struct Desktop::Impl {
         if (!target) return;
         if (target != shownSurface) wholeWindow = true;  // a new surface after a resize
         shownSurface = target;
-        frame.Render(engine, target->w, target->h);
+        // A window surface laid out as Cairo's pixels (X's 24-bit colour in 32-bit words, the
+        // usual case) is drawn into directly; any other is drawn beside and copied in.
+        const bool direct = DrawsLikeCairo(target);
+        if (direct)
+            frame.RenderInto(engine, static_cast<std::uint8_t*>(target->pixels), target->w,
+                             target->h, target->pitch);
+        else
+            frame.Render(engine, target->w, target->h);
         std::vector<SDL_Rect> rects;
         if (wholeWindow || frame.width() != target->w || frame.height() != target->h) {
             rects.push_back(
@@ -304,6 +326,10 @@ struct Desktop::Impl {
         }
         wholeWindow = false;
         if (rects.empty()) return;  // nothing changed: nothing to show again
+        if (direct) {
+            SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+            return;
+        }
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint8_t*>(frame.data()), frame.width(), frame.height(), 32,
             frame.stride(), SDL_PIXELFORMAT_ARGB8888);

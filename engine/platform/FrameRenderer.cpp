@@ -1,6 +1,8 @@
 #include "engine/platform/FrameRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/host/HostBridge.h"
@@ -14,10 +16,36 @@
 
 namespace eng::platform {
 
+namespace {
+
+const SimulatedHost* HostOf(Engine& engine) {
+    if (auto* bridge = engine.GetSubsystem<HostBridge>()) return bridge->hostAs<SimulatedHost>();
+    return nullptr;
+}
+
+}  // namespace
+
 void FrameRenderer::Render(Engine& engine, int width, int height) {
-    const SimulatedHost* host = nullptr;
-    if (auto* bridge = engine.GetSubsystem<HostBridge>()) host = bridge->hostAs<SimulatedHost>();
-    Render(engine.scene(), host, width, height);
+    Render(engine.scene(), HostOf(engine), width, height);
+}
+
+void FrameRenderer::RenderInto(Engine& engine, std::uint8_t* pixels, int width, int height,
+                               int stride) {
+    bool fresh = false;
+    if (!surface_ || pixels != outside_ || width != this->width() || height != this->height() ||
+        stride != this->stride()) {
+        surface_.reset(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width,
+                                                           height, stride));
+        outside_ = pixels;
+        fresh = true;
+        if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+            surface_.reset();  // pixels Cairo cannot draw into: a picture of our own, then
+            outside_ = nullptr;
+            Render(engine, width, height);
+            return;
+        }
+    }
+    RenderFrame(engine.scene(), HostOf(engine), fresh);
 }
 
 void FrameRenderer::TrackChanges(bool on) {
@@ -29,6 +57,18 @@ void FrameRenderer::TrackChanges(bool on) {
 void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
+    bool fresh = false;
+    if (!surface_ || outside_ || cairo_image_surface_get_width(surface_.get()) != width ||
+        cairo_image_surface_get_height(surface_.get()) != height) {
+        surface_ = MakeSurface(width, height);
+        outside_ = nullptr;
+        fresh = true;
+    }
+    RenderFrame(scene, host, fresh);
+}
+
+void FrameRenderer::RenderFrame(const Scene& scene, const SimulatedHost* host, bool fresh) {
+    const int width = this->width(), height = this->height();
     // A scene where nearly everything changes every frame (a mini-game in full motion) gains
     // nothing from measuring: after a run of such frames it is drawn whole for a while.
     const bool measuring = tracking_ && resting_ == 0;
@@ -37,13 +77,8 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         lastPieces_.clear();
         lastLooks_.clear();
     }
-    bool whole = !measuring || lastPieces_.empty();
-    if (!surface_ || cairo_image_surface_get_width(surface_.get()) != width ||
-        cairo_image_surface_get_height(surface_.get()) != height) {
-        surface_ = MakeSurface(width, height);
-        whole = true;
-        layer_.reset();
-    }
+    bool whole = !measuring || lastPieces_.empty() || fresh;
+    if (fresh) layer_.reset();
     const Letterbox box = Letterbox::Fit(width, height, Screen::width(), Screen::height());
     if (!(box.viewport == box_.viewport) || box.logicalWidth != box_.logicalWidth ||
         box.logicalHeight != box_.logicalHeight) {
@@ -150,6 +185,9 @@ void FrameRenderer::Render(const Scene& scene, const SimulatedHost* host, int wi
         std::swap(lastLooks_, looks_);
     }
     steps_.clear();
+    // The scratch picture is a whole frame's memory: let go when the areas keep being drawn in
+    // place.
+    if (scratch_ && frame_ - scratchUsedAt_ > kKeepScratchFrames) scratch_.reset();
     ++frame_;
 
     cr.reset();
@@ -214,6 +252,32 @@ void FrameRenderer::MakeLayer(DrawTarget& target, std::size_t count) {
 
 void FrameRenderer::CopyAreas(cairo_t* cr, cairo_surface_t* from,
                               const std::vector<PixelRect>& areas) {
+    cairo_surface_t* to = cairo_get_target(cr);
+    const auto format = CAIRO_FORMAT_ARGB32;
+    const int w = cairo_image_surface_get_width(to), h = cairo_image_surface_get_height(to);
+    if (cairo_image_surface_get_format(from) == format &&
+        cairo_image_surface_get_format(to) == format && cairo_image_surface_get_width(from) == w &&
+        cairo_image_surface_get_height(from) == h) {
+        // Two pictures of the same kind and size: the areas' rows are copied as they are,
+        // which is all Cairo would do, without its path and compositing set-up.
+        cairo_surface_flush(from);
+        cairo_surface_flush(to);
+        const std::uint8_t* src = cairo_image_surface_get_data(from);
+        std::uint8_t* dst = cairo_image_surface_get_data(to);
+        const int srcStride = cairo_image_surface_get_stride(from);
+        const int dstStride = cairo_image_surface_get_stride(to);
+        for (const PixelRect& r : areas) {
+            const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+            const int x1 = std::min(w, r.x + r.w), y1 = std::min(h, r.y + r.h);
+            if (x1 <= x0 || y1 <= y0) continue;
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dstStride + 4 * x0,
+                            src + static_cast<std::ptrdiff_t>(y) * srcStride + 4 * x0,
+                            static_cast<std::size_t>(4 * (x1 - x0)));
+            cairo_surface_mark_dirty_rectangle(to, x0, y0, x1 - x0, y1 - y0);
+        }
+        return;
+    }
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
@@ -225,8 +289,67 @@ void FrameRenderer::CopyAreas(cairo_t* cr, cairo_surface_t* from,
     cairo_restore(cr);
 }
 
-void FrameRenderer::DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas,
-                              std::size_t from) {
+bool FrameRenderer::GrowOverPieces(std::vector<PixelRect>& areas, std::size_t from) const {
+    const PixelRect& v = box_.viewport;
+    // A few rounds at most: each one joins the pieces that reach out of the areas into them.
+    for (int round = 0; round < kGrowRounds; ++round) {
+        bool grown = false;
+        for (std::size_t i = from; i < steps_.size(); ++i) {
+            const PixelBox& b = pieces_[i].box;
+            if (b.empty()) continue;
+            // The piece's whole pixels, cut to the game's screen (all that is drawn of it).
+            const int x0 = std::max(v.x, static_cast<int>(std::floor(b.x0)));
+            const int y0 = std::max(v.y, static_cast<int>(std::floor(b.y0)));
+            const int x1 = std::min(v.x + v.w, static_cast<int>(std::ceil(b.x1)));
+            const int y1 = std::min(v.y + v.h, static_cast<int>(std::ceil(b.y1)));
+            if (x1 <= x0 || y1 <= y0) continue;
+            bool touches = false, within = false;
+            for (const PixelRect& a : areas) {
+                if (b.x1 > a.x && b.x0 < a.x + a.w && b.y1 > a.y && b.y0 < a.y + a.h)
+                    touches = true;
+                if (x0 >= a.x && y0 >= a.y && x1 <= a.x + a.w && y1 <= a.y + a.h) within = true;
+            }
+            if (touches && !within) {
+                areas.push_back({x0, y0, x1 - x0, y1 - y0});
+                grown = true;
+            }
+        }
+        if (!grown) return true;
+        areas = MergeRects(std::move(areas));
+    }
+    return false;
+}
+
+void FrameRenderer::DrawAreas(DrawTarget& target, std::vector<PixelRect>& areas, std::size_t from) {
+    const auto pixels = [](const std::vector<PixelRect>& rects) {
+        long n = 0;
+        for (const PixelRect& r : rects)
+            n += static_cast<long>(r.w) * r.h;
+        return n;
+    };
+    std::vector<PixelRect> grown = areas;
+    if (GrowOverPieces(grown, from) && pixels(grown) <= 2 * pixels(areas)) {
+        // The areas grown until every piece reaching into them lies inside one: drawn whole
+        // straight onto the frame, those pieces touch no pixel outside the areas, so no scratch
+        // picture is needed. What the grown parts show is what they showed: drawn again from the
+        // same pieces. (Areas that would grow past twice their size, under a large piece, are
+        // drawn on the scratch picture instead.)
+        areas = std::move(grown);
+        if (from > 0) {
+            CopyAreas(target.cr, layer_.get(), areas);
+        } else if (steps_.empty() || !steps_.front().coversScreen) {
+            cairo_save(target.cr);
+            cairo_identity_matrix(target.cr);
+            for (const PixelRect& a : areas)
+                cairo_rectangle(target.cr, a.x, a.y, a.w, a.h);
+            cairo_set_source_rgb(target.cr, 0, 0, 0);
+            cairo_fill(target.cr);
+            cairo_restore(target.cr);
+        }
+        DrawPieces(target, &areas, nullptr, from, steps_.size(), false);
+        ++framesInPlace_;
+        return;
+    }
     // Cairo's pixels under a clip are not always those it paints without one (filtered images
     // come out a shade apart), so the pieces that reach into the areas are drawn whole, as in a
     // full frame, on a scratch picture, and only the areas are copied into the frame. Over the
@@ -236,18 +359,20 @@ void FrameRenderer::DrawAreas(DrawTarget& target, const std::vector<PixelRect>& 
     if (!scratch_ || cairo_image_surface_get_width(scratch_.get()) != w ||
         cairo_image_surface_get_height(scratch_.get()) != h)
         scratch_ = MakeSurface(w, h);
+    scratchUsedAt_ = frame_;
     ContextPtr cr(cairo_create(scratch_.get()));
     if (from > 0) CopyAreas(cr.get(), layer_.get(), areas);
     DrawTarget onScratch = target;
     onScratch.cr = cr.get();
-    DrawPieces(onScratch, &areas, nullptr, from, steps_.size());
+    DrawPieces(onScratch, &areas, nullptr, from, steps_.size(), true);
     cr.reset();
     cairo_surface_flush(scratch_.get());
     CopyAreas(target.cr, scratch_.get(), areas);
 }
 
 void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
-                               const SimulatedHost* overlay, std::size_t from, std::size_t to) {
+                               const SimulatedHost* overlay, std::size_t from, std::size_t to,
+                               bool blackUnder) {
     cairo_t* cr = target.cr;
     // The pieces to draw: all, or those that reach into an area; black under all they touch.
     std::vector<std::size_t> drawn;
@@ -266,7 +391,7 @@ void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>*
         drawn.push_back(i);
     }
     cairo_save(cr);
-    if (areas && from == 0) {
+    if (areas && from == 0 && blackUnder) {
         for (const PixelRect& a : *areas)
             reach.Add({static_cast<double>(a.x), static_cast<double>(a.y),
                        static_cast<double>(a.x + a.w), static_cast<double>(a.y + a.h)});

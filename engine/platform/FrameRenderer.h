@@ -38,6 +38,11 @@ class FrameRenderer {
     void Render(Engine& engine, int width, int height);
     // The same with the parts given directly (host may be null).
     void Render(const Scene& scene, const SimulatedHost* host, int width, int height);
+    // Draws into pixels the caller keeps (the window's own surface, laid out as ARGB32 with
+    // `stride` bytes a row) instead of a picture of its own, so that nothing is copied to show
+    // it. The pixels must keep what was drawn into them until the next call; other pixels (a new
+    // window surface) get a whole frame.
+    void RenderInto(Engine& engine, std::uint8_t* pixels, int width, int height, int stride);
 
     cairo_surface_t* surface() const { return surface_.get(); }
     int width() const;
@@ -65,16 +70,28 @@ class FrameRenderer {
     std::size_t layerPieces() const { return layer_ ? layerPieces_.size() : 0; }
     // Frames drawn over the still layer rather than from the bottom up, since the start.
     std::int64_t framesOverLayer() const { return framesOverLayer_; }
+    // Frames whose changed areas were drawn straight into the frame, without the scratch
+    // picture (every piece drawn lay inside them), since the start.
+    std::int64_t framesDrawnInPlace() const { return framesInPlace_; }
     // How many times the scene was walked for its renderers (kept between frames: WorldWalk.h).
     int sceneWalks() const { return walk_.walks(); }
 
   private:
+    void RenderFrame(const Scene& scene, const SimulatedHost* host, bool fresh);
     void DrawWhole(DrawTarget& target, const SimulatedHost* host, bool overlay);
-    void DrawAreas(DrawTarget& target, const std::vector<PixelRect>& areas, std::size_t from);
+    // The areas may grow (see GrowOverPieces); they are what was drawn after.
+    void DrawAreas(DrawTarget& target, std::vector<PixelRect>& areas, std::size_t from);
     // The pieces [from, to) (those reaching into the areas, or all), then the phone's screens
-    // when given. From the bottom (from 0), black is painted under them first.
+    // when given. From the bottom (from 0) under areas, black is painted under the pieces first
+    // when `blackUnder`.
     void DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
-                    const SimulatedHost* overlay, std::size_t from, std::size_t to);
+                    const SimulatedHost* overlay, std::size_t from, std::size_t to,
+                    bool blackUnder = true);
+    // Grows the areas by the pieces from `from` up that reach into them and out, until every
+    // piece reaching into them lies wholly inside one. False when that takes more than
+    // kGrowRounds rounds (the areas are then left half grown).
+    bool GrowOverPieces(std::vector<PixelRect>& areas, std::size_t from) const;
+    static constexpr int kGrowRounds = 4;
     // Black where the frame's pieces do not paint: everything, or only the bars beside an opaque
     // room.
     void PaintBlack(cairo_t* cr, int width, int height) const;
@@ -88,7 +105,10 @@ class FrameRenderer {
     static void CopyAreas(cairo_t* cr, cairo_surface_t* from, const std::vector<PixelRect>& areas);
 
     SurfacePtr surface_;
-    SurfacePtr scratch_;  // where changed areas are drawn before they are copied in
+    std::uint8_t* outside_ = nullptr;  // the caller's pixels surface_ draws into, if any
+    SurfacePtr scratch_;               // where changed areas are drawn before they are copied in
+    std::int64_t scratchUsedAt_ = 0;
+    static constexpr std::int64_t kKeepScratchFrames = 120;
     Letterbox box_;
     bool tracking_ = false;
     static constexpr int kBusyFrames = 10;  // frames changed nearly whole in a row...
@@ -110,6 +130,7 @@ class FrameRenderer {
     std::vector<DrawnPiece> layerPieces_;  // the pieces in the layer, as measured then
     std::int64_t layerMadeAt_ = 0;
     std::int64_t framesOverLayer_ = 0;
+    std::int64_t framesInPlace_ = 0;
     PictureCache pictures_;
     TextureCache textures_;
     PieceCache pieceCache_;

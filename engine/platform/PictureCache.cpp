@@ -141,12 +141,22 @@ cairo_surface_t* PictureCache::TurnedRaster(const VectorPicture& picture,
 void PictureCache::EndFrame() {
     frameOnly_.clear();
     turnedLeft_ = kTurnedPerFrame;
-    std::erase_if(entries_,
-                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-    std::erase_if(motion_,
-                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-    std::erase_if(turns_,
-                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    // Nothing can be unused long enough before the oldest use left after the last sweep has
+    // aged past kKeepFrames (uses only get newer), so the maps are not walked every frame.
+    if (frame_ >= nextSweep_) {
+        std::int64_t oldest = frame_;
+        const auto sweep = [&](auto& map) {
+            std::erase_if(map, [&](const auto& kv) {
+                if (frame_ - kv.second.lastUsed > kKeepFrames) return true;
+                oldest = std::min(oldest, kv.second.lastUsed);
+                return false;
+            });
+        };
+        sweep(entries_);
+        sweep(motion_);
+        sweep(turns_);
+        nextSweep_ = oldest + kKeepFrames + 1;
+    }
     ++frame_;
 }
 
@@ -155,6 +165,7 @@ void PictureCache::Clear() {
     motion_.clear();
     turns_.clear();
     frameOnly_.clear();
+    nextSweep_ = 0;
 }
 
 }  // namespace eng::platform

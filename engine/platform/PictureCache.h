@@ -81,6 +81,7 @@ class PictureCache {
     std::map<std::pair<std::string, const void*>, Turn> turns_;
     std::deque<SurfacePtr> frameOnly_;
     std::int64_t frame_ = 0;
+    std::int64_t nextSweep_ = 0;  // the first frame anything can have been unused too long
     std::int64_t rasterizations_ = 0;
     int turnedLeft_ = kTurnedPerFrame;
 };

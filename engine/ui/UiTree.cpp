@@ -36,13 +36,26 @@ const Kinds& KindsOf(const Behaviour& c) {
 }
 
 template <class F>
-void Walk(GameObject& o, F& f) {
+void WalkFrom(GameObject& o, F& f, std::vector<GameObject*>& kept) {
     if (o.IsDestroyed() || !o.activeInHierarchy()) return;
     f(o);
-    // Copy: a visitor may add children (a dropdown list opening).
-    const std::vector<GameObject*> kids = o.children();
-    for (GameObject* c : kids)
-        Walk(*c, f);
+    // The children as they were before the visit: a visitor may add children (a dropdown list
+    // opening). They are kept on one list shared by the whole walk, each level on top of its
+    // parent's, rather than copied into a list of their own at every object.
+    const std::size_t from = kept.size();
+    kept.insert(kept.end(), o.children().begin(), o.children().end());
+    const std::size_t to = kept.size();
+    for (std::size_t i = from; i < to; ++i)
+        WalkFrom(*kept[i], f, kept);
+    kept.resize(from);
+}
+
+template <class F>
+void Walk(GameObject& o, F& f) {
+    thread_local std::vector<GameObject*> kept;
+    const std::size_t from = kept.size();  // a walk started from inside a visit goes on top
+    WalkFrom(o, f, kept);
+    kept.resize(from);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The window draws only what changed from one frame to the next. Over a played session of the
 // real home (the pet idling, touched, rooms switched, a drag, the shop and back), every frame
-// drawn that way must be the same, pixel for pixel, as the frame drawn whole.
+// drawn that way must be the same, pixel for pixel, as the frame drawn whole, also when it is
+// drawn into pixels the caller keeps (the window's own surface), which are replaced midway.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
@@ -54,8 +56,13 @@ using platformtest::Differences;
 TEST(DirtyFrames, ASessionDrawnByItsChangesMatchesTheSessionDrawnWhole) {
     eng::Screen::Reset();
     PlayedHome home;
-    eng::platform::FrameRenderer whole, changes;
+    eng::platform::FrameRenderer whole, changes, into;
     changes.TrackChanges(true);
+    into.TrackChanges(true);
+    // Two window surfaces: the second one arrives at frame 200 (a resize back and forth).
+    std::vector<std::uint32_t> window[2] = {std::vector<std::uint32_t>(540 * 960, 0u),
+                                            std::vector<std::uint32_t>(540 * 960, 0u)};
+    const int newSurfaceAt = 200;
     // What the player does, frame by frame: (frame, press or release, where on the screen).
     struct Touch {
         int frame;
@@ -85,6 +92,15 @@ TEST(DirtyFrames, ASessionDrawnByItsChangesMatchesTheSessionDrawnWhole) {
         whole.Render(home.h.engine(), 540, 960);
         changes.Render(home.h.engine(), 540, 960);
         ASSERT_EQ(Differences(whole, changes), 0) << "frame " << f;
+        std::vector<std::uint32_t>& shown = window[f < newSurfaceAt ? 0 : 1];
+        into.RenderInto(home.h.engine(), reinterpret_cast<std::uint8_t*>(shown.data()), 540, 960,
+                        540 * 4);
+        ASSERT_EQ(into.data(), reinterpret_cast<const std::uint8_t*>(shown.data()));
+        ASSERT_EQ(Differences(whole, into), 0) << "frame " << f << ", drawn into the window";
+        if (f == newSurfaceAt) {
+            ASSERT_EQ(into.changed().size(), 1u);  // a new surface is drawn whole
+            EXPECT_EQ(into.changed()[0].w * into.changed()[0].h, 540 * 960);
+        }
         if (changes.changed().empty())
             ++emptyFrames;
         else if (changes.changed().size() != 1 ||
@@ -93,6 +109,9 @@ TEST(DirtyFrames, ASessionDrawnByItsChangesMatchesTheSessionDrawnWhole) {
     }
     // The check means something only if the frames really were drawn in parts.
     EXPECT_GT(smallFrames + emptyFrames, frames / 4);
+    // ...and many of them straight into the frame, without the scratch picture.
+    EXPECT_GT(changes.framesDrawnInPlace(), frames / 12);
+    EXPECT_GT(into.framesDrawnInPlace(), frames / 12);
 }
 
 }  // namespace

@@ -132,3 +132,25 @@ TEST(PictureCache, TurnedRastersArePaintedAFewPerFrame) {
         frame.Render(s.engine, 540, 960);
     EXPECT_EQ(frame.pictures().rasterizations(), 1 + 40 + 1);  // square, 40 turned, one upright
 }
+
+TEST(PictureCache, ARasterIsDroppedOnTheFirstFrameItHasGoneUnusedTooLong) {
+    // Rasters last used at different frames each go exactly when their own time is up, however
+    // seldom the cache looks at them.
+    const eng::VectorPicture a{"a", {10, 10}, nullptr, true};
+    const eng::VectorPicture b{"b", {10, 10}, nullptr, true};
+    const eng::VectorPicture c{"c", {10, 10}, nullptr, true};
+    PictureCache cache;
+    const std::int64_t lastUseOf[] = {0, 7, 250};
+    const eng::VectorPicture* pictures[] = {&a, &b, &c};
+    const std::int64_t end = 250 + PictureCache::kKeepFrames + 5;
+    for (std::int64_t f = 0; f <= end; ++f) {
+        for (int i = 0; i < 3; ++i)
+            if (f <= lastUseOf[i]) cache.Raster(*pictures[i], 4, 4);
+        cache.EndFrame();
+        for (int i = 0; i < 3; ++i) {
+            const bool kept = f - lastUseOf[i] <= PictureCache::kKeepFrames;
+            ASSERT_EQ(cache.Contains(pictures[i]->CacheKey(4, 4)), kept)
+                << pictures[i]->name << " after frame " << f;
+        }
+    }
+}
