@@ -54,6 +54,10 @@ class UiRect : public Component<UiRect> {
 
     // Brings the transform and the rectangle up to date with the parents (done by every read).
     void Refresh();
+    // The same, taking the parent's rectangle as it stands: for a walk that refreshes parents
+    // before their children, so that each rectangle is refreshed once rather than once for every
+    // rectangle below it.
+    void RefreshUnderFreshParent();
 
     // The rect of the parent object, if it has one.
     UiRect* parentRect() const;
@@ -63,6 +67,7 @@ class UiRect : public Component<UiRect> {
   private:
     friend class Canvas;
     void SyncFromTransform();
+    void RefreshFrom(bool parentFresh);
     Rect LocalRect() const;
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 size_{100.0f, 100.0f};
