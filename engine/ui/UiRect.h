@@ -42,6 +42,9 @@ class UiRect : public Component<UiRect> {
 
     // The rectangle in its own local space (origin at the pivot), in canvas units.
     Rect rect();
+    // The same as the last refresh left it, for a walk right after the layout pass (which
+    // refreshed every rectangle): no walk up the parents again.
+    Rect rectAsRefreshed() const { return LocalRect(); }
     // The rectangle on the screen in pixels (the box around it when turned).
     Rect ScreenRect();
     // Is the screen point inside the (possibly turned or scaled) rectangle?
