@@ -128,7 +128,8 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
     auto& mixer = engine.AddSubsystem<eng::AudioMixer>(eng::AudioMixer::Settings{kOutputRate});
     if (options.headless) {
         eng::LogInfo("headless: running silent");
-        engine.AddSubsystem<eng::NullAudioOutput>(mixer);
+        // Nothing reads what this speaker heard: it throws the sound away unmade.
+        engine.AddSubsystem<eng::NullAudioOutput>(mixer, 0);
     }
 }
 

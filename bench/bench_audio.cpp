@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/audio/Spectrum.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -92,5 +93,50 @@ BENCHMARK(BM_SourceSpectrum8192)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p99", [](const std::vector<double>& v) { return Quantile(v, 0.99); });
+
+// A headless home frame's sound: the music (a looping 16-bit clip) and ten quiet sources, mixed
+// for 1/60 s into a speaker that keeps nothing; then, as a window hears it, taken by a device.
+void HomeFrame(benchmark::State& state, bool device) {
+    eng::Engine engine;
+    auto& mixer = engine.AddSubsystem<eng::AudioMixer>();
+    auto& speaker = engine.AddSubsystem<eng::NullAudioOutput>(mixer, 0);
+    std::vector<float> tune(10 * 44100);
+    for (std::size_t i = 0; i < tune.size(); ++i)
+        tune[i] = 0.3f * static_cast<float>(std::sin(0.031 * static_cast<double>(i)));
+    auto& music = engine.scene().CreateObject("BGMusic").AddComponent<eng::AudioSource>();
+    music.SetClip(eng::CreateDeferredClip(
+        "tune", 1, 44100, [tune] { return tune; }, eng::SampleFormat::Int16));
+    music.loop = true;
+    music.volume = 0.18f;
+    music.Play();
+    for (int i = 0; i < 10; ++i) {
+        std::string name = "quiet ";
+        name += std::to_string(i);
+        engine.scene().CreateObject(name).AddComponent<eng::AudioSource>();
+    }
+    std::vector<float> drain(2 * 4096);
+    for (auto _ : state) {
+        mixer.Mix(engine.scene(), 735);
+        if (device)
+            mixer.output().Take(drain.data(), 4096);
+        else
+            speaker.Consume();
+        benchmark::ClobberMemory();
+    }
+}
+void BM_HeadlessHomeFrameSound(benchmark::State& state) {
+    HomeFrame(state, false);
+}
+void BM_WindowHomeFrameSound(benchmark::State& state) {
+    HomeFrame(state, true);
+}
+BENCHMARK(BM_HeadlessHomeFrameSound)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowHomeFrameSound)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

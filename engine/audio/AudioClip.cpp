@@ -128,8 +128,9 @@ void AudioClip::Make() const {
                     0.0f);
         frames_ = static_cast<std::int64_t>(made.size() / channels);
         if (format_ == SampleFormat::Int16) {
-            pcm16_.resize(made.size());
-            std::transform(made.begin(), made.end(), pcm16_.begin(), ToInt16Sample);
+            auto pcm = std::make_shared<std::vector<std::int16_t>>(made.size());
+            std::transform(made.begin(), made.end(), pcm->begin(), ToInt16Sample);
+            pcm16_ = std::move(pcm);
         } else {
             data_ = std::move(made);
         }
@@ -139,10 +140,10 @@ void AudioClip::Make() const {
 }
 
 void AudioClip::Widen() const {
-    data_.resize(pcm16_.size());
-    std::transform(pcm16_.begin(), pcm16_.end(), data_.begin(),
+    data_.resize(pcm16_->size());
+    std::transform(pcm16_->begin(), pcm16_->end(), data_.begin(),
                    [](std::int16_t v) { return static_cast<float>(v) * kInt16Scale; });
-    pcm16_ = {};
+    pcm16_.reset();
     format_ = SampleFormat::Float32;
 }
 
@@ -150,13 +151,13 @@ bool AudioClip::GetData(std::span<float> data, std::int64_t offsetSamples) const
     if (offsetSamples < 0) return false;
     Ready();
     const bool narrow = format_ == SampleFormat::Int16;
-    const std::size_t total = narrow ? pcm16_.size() : data_.size();
+    const std::size_t total = narrow ? pcm16_->size() : data_.size();
     std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * channels_;
     std::size_t done = 0;
     while (done < data.size()) {
         std::size_t n = std::min(data.size() - done, total - at);
         if (narrow)
-            std::transform(pcm16_.begin() + at, pcm16_.begin() + at + n, data.begin() + done,
+            std::transform(pcm16_->begin() + at, pcm16_->begin() + at + n, data.begin() + done,
                            [](std::int16_t v) { return static_cast<float>(v) * kInt16Scale; });
         else
             std::copy_n(data_.begin() + at, n, data.begin() + done);

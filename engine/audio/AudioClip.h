@@ -67,11 +67,17 @@ class AudioClip {
     // The samples of a 16-bit clip (made first if deferred); empty for a float clip.
     std::span<const std::int16_t> pcm16() const {
         Ready();
+        return pcm16_ ? std::span<const std::int16_t>(*pcm16_) : std::span<const std::int16_t>();
+    }
+    // The same samples, shared: they never change, and whoever holds them keeps them after the
+    // clip turns into floats (a source's recorded output plays them again when it is read).
+    std::shared_ptr<const std::vector<std::int16_t>> sharedPcm16() const {
+        Ready();
         return pcm16_;
     }
     // Bytes of samples held.
     std::size_t sampleBytes() const {
-        return data_.size() * sizeof(float) + pcm16_.size() * sizeof(std::int16_t);
+        return data_.size() * sizeof(float) + (pcm16_ ? pcm16_->size() * sizeof(std::int16_t) : 0);
     }
 
     // Copies data.size() interleaved values starting at frame `offsetSamples`. Reading runs on
@@ -109,7 +115,7 @@ class AudioClip {
     SampleFormat storage_ = SampleFormat::Float32;
     mutable SampleFormat format_ = SampleFormat::Float32;
     mutable std::vector<float> data_;
-    mutable std::vector<std::int16_t> pcm16_;
+    mutable std::shared_ptr<const std::vector<std::int16_t>> pcm16_;  // null for a float clip
     mutable Maker maker_;
     mutable std::once_flag once_;
     mutable std::atomic<bool> ready_{true};

@@ -26,6 +26,7 @@ AudioMixer::AudioMixer(Settings settings)
     groups_.push_back({"Master", "Master", 0.0f});
     scratch_.resize(2 * kBlockFrames);
     master_.resize(2 * kBlockFrames);
+    queue_.SetFiller([this] { WriteLatest(); });
 }
 
 bool AudioMixer::SetFloat(const std::string& name, float value) {
@@ -83,6 +84,7 @@ bool AudioMixer::GetOutputData(float* samples, int n, int channel) const {
         if (samples && n > 0) std::fill_n(samples, n, 0.0f);
         return false;
     }
+    WriteLatest();
     masterTap_.Latest(channel, samples, n);
     return true;
 }
@@ -90,6 +92,7 @@ bool AudioMixer::GetOutputData(float* samples, int n, int channel) const {
 bool AudioMixer::GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const {
     if (!CheckSpectrumRequest("audio mixer: GetSpectrumData", spectrum, n, channel, channels()))
         return false;
+    WriteLatest();
     if (masterTap_.LatestAreSilent(2 * n)) {
         std::fill_n(spectrum, n, 0.0f);
         return true;
@@ -114,21 +117,66 @@ void AudioMixer::Mix(Scene& scene, std::int64_t frames) {
     while (frames > 0) {
         const int n = static_cast<int>(std::min<std::int64_t>(frames, kBlockFrames));
         frames -= n;
-        mixed_ += n;
-        std::fill_n(master_.begin(), 2 * n, 0.0f);
-        for (AudioSource* s : sources_) {
-            if (!s->Render(scratch_.data(), n, sampleRate())) continue;
-            const float g = GroupGain(s->outputAudioMixerGroup);
-            for (int i = 0; i < 2 * n; ++i)
-                master_[i] += scratch_[i] * g;
+        Block block{mixed_, n, masterGain, {}};
+        if (!spareParts_.empty()) {
+            block.parts = std::move(spareParts_.back());
+            spareParts_.pop_back();
         }
-        for (int i = 0; i < 2 * n; ++i)
-            master_[i] = std::clamp(master_[i] * masterGain, -1.0f, 1.0f);
-        masterTap_.Write(master_.data(), n);
-        queue_.Push(master_.data(), n);
+        mixed_ += n;
+        for (AudioSource* s : sources_)
+            if (auto played = s->Advance(n, sampleRate()))
+                block.parts.push_back({std::move(played), GroupGain(s->outputAudioMixerGroup)});
+        unwritten_.push_back(std::move(block));
+        unwrittenFrames_ += n;
+        queue_.PushUnwritten(n);
+        if (listeners_.empty()) {
+            LetGoOfUnread();
+            continue;
+        }
+        WriteLatest();  // leaves this block's samples in master_
         for (const OutputListener& listener : listeners_)
             listener(master_.data(), n);
     }
+}
+
+bool AudioMixer::Needed(const Block& b, std::int64_t framesAfter) const {
+    return framesAfter < masterTap_.capacity() || b.first + b.frames > queue_.oldestFrame();
+}
+
+void AudioMixer::LetGoOfUnread() {
+    while (!unwritten_.empty() &&
+           !Needed(unwritten_.front(), unwrittenFrames_ - unwritten_.front().frames)) {
+        Block& b = unwritten_.front();
+        unwrittenFrames_ -= b.frames;
+        b.parts.clear();
+        spareParts_.push_back(std::move(b.parts));
+        unwritten_.pop_front();
+    }
+}
+
+void AudioMixer::WriteLatest() const {
+    std::int64_t after = unwrittenFrames_;
+    for (Block& b : unwritten_) {
+        after -= b.frames;
+        const int n = b.frames;
+        if (Needed(b, after)) {
+            std::fill_n(master_.begin(), 2 * n, 0.0f);
+            for (const Part& part : b.parts) {
+                const float* played = part.block->Samples(scratch_.data());
+                const float g = part.gain;
+                for (int i = 0; i < 2 * n; ++i)
+                    master_[i] += played[i] * g;
+            }
+            for (int i = 0; i < 2 * n; ++i)
+                master_[i] = std::clamp(master_[i] * b.masterGain, -1.0f, 1.0f);
+            masterTap_.Write(master_.data(), n);
+            queue_.Fill(b.first, master_.data(), n);
+        }
+        b.parts.clear();
+        spareParts_.push_back(std::move(b.parts));
+    }
+    unwritten_.clear();
+    unwrittenFrames_ = 0;
 }
 
 AudioMixer::~AudioMixer() {
@@ -139,8 +187,12 @@ AudioMixer::~AudioMixer() {
 void AudioMixer::LateFrame(Engine& engine) {
     Mix(engine.scene(), pacer_.Advance(engine.time().unscaledDeltaTime));
     // The game is under way: the sounds not needed yet are made meanwhile, off this thread.
+    if (makingClips_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!firstFrame_) firstFrame_ = now;
     untilClipWorker_ -= engine.time().unscaledDeltaTime;
-    if (!makingClips_ && untilClipWorker_ <= 0.0) {
+    if (untilClipWorker_ <= 0.0 &&
+        now - *firstFrame_ >= std::chrono::duration<double>(kClipWorkerDelaySeconds)) {
         makingClips_ = true;
         MakeDeferredClipsInBackground();
     }

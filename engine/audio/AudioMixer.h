@@ -10,6 +10,12 @@
 // on the total time: 60 frames of 1/60 s at 44100 Hz are exactly 44100 frames. Sources are mixed
 // in the order the scene holds them, so the same steps give the same samples, bit for bit.
 // The queue carries the mix after the master volume, clipped to -1..1.
+//
+// What is mixed is kept as the blocks each source played (SourceBlock), and the samples are made
+// when something reads them: a device taking the queue, a listener (made as each block is
+// mixed), the latest output or its spectrum. A headless run whose speaker throws the queue away
+// moves the voices on and mixes nothing; whoever reads gets the same values to the bit.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,6 +27,7 @@
 #include "engine/audio/OutputQueue.h"
 #include "engine/audio/OutputTap.h"
 #include "engine/audio/SamplePacer.h"
+#include "engine/audio/SourceBlock.h"
 #include "engine/audio/Spectrum.h"
 #include "engine/core/Subsystem.h"
 
@@ -90,10 +97,13 @@ class AudioMixer : public Subsystem {
     void LateFrame(Engine& engine) override;
 
   private:
-    // Game time (unscaled) before the clip worker starts: a run that ends at once (a check, a
-    // screenshot) never waits for a clip half made, and the first frames keep the machine.
+    // Time before the clip worker starts, both of the game (unscaled) and of the machine from
+    // the first frame: a run that ends at once (a check, a screenshot, a headless run of a few
+    // game minutes) never waits for a clip half made and makes only the sounds it plays, and the
+    // first frames keep the machine.
     static constexpr double kClipWorkerDelaySeconds = 0.25;
     double untilClipWorker_ = kClipWorkerDelaySeconds;
+    std::optional<std::chrono::steady_clock::time_point> firstFrame_;
     bool makingClips_ = false;
     struct Parameter {
         float value;
@@ -101,16 +111,38 @@ class AudioMixer : public Subsystem {
     };
     float GroupGain(const AudioMixerGroup* group) const;
 
+    // One block of the mix, its samples not made yet: what each heard source played, with the
+    // source's group gain, in the order the sources were mixed.
+    struct Part {
+        std::shared_ptr<const SourceBlock> block;
+        float gain;
+    };
+    struct Block {
+        std::int64_t first;  // frame number of the block's first frame
+        int frames;
+        float masterGain;
+        std::vector<Part> parts;
+    };
+    // Makes the samples of the blocks not written yet into the latest output and the queue.
+    void WriteLatest() const;
+    // Lets go of blocks neither the latest output nor the queue can be asked for any more.
+    void LetGoOfUnread();
+    bool Needed(const Block& b, std::int64_t framesAfter) const;
+
     SamplePacer pacer_;
     std::int64_t mixed_ = 0;
     std::map<std::string, Parameter> parameters_;
     std::deque<AudioMixerGroup> groups_;
-    OutputQueue queue_;
+    // Written when first read (WriteLatest), so they change under const readers.
+    mutable OutputQueue queue_;
     std::vector<OutputListener> listeners_;
-    OutputTap masterTap_{2};
+    mutable OutputTap masterTap_{2};
     std::vector<AudioSource*> sources_;
-    std::vector<float> scratch_;
-    std::vector<float> master_;
+    mutable std::deque<Block> unwritten_;
+    mutable std::int64_t unwrittenFrames_ = 0;
+    mutable std::vector<std::vector<Part>> spareParts_;  // kept for their room
+    mutable std::vector<float> scratch_;
+    mutable std::vector<float> master_;
 };
 
 }  // namespace eng

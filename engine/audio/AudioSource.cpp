@@ -100,14 +100,23 @@ bool AudioSource::GetOutputData(float* samples, int n, int channel) const {
         if (samples && n > 0) std::fill_n(samples, n, 0.0f);
         return false;
     }
+    WriteLatest();
     tap_.Latest(channel, samples, n);
     return true;
 }
 
+bool AudioSource::OutputIsSilent(int n) const {
+    WriteLatest();
+    return tap_.LatestAreSilent(n);
+}
+
 bool AudioSource::GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const {
-    if (!CheckSpectrumRequest("audio source '" + gameObject().name + "': GetSpectrumData", spectrum,
-                              n, channel, tap_.channels()))
+    // The message naming the source is only made for a request that is refused.
+    const bool fine = IsValidSpectrumSize(n) && channel >= 0 && channel < tap_.channels();
+    if (!fine && !CheckSpectrumRequest("audio source '" + gameObject().name + "': GetSpectrumData",
+                                       spectrum, n, channel, tap_.channels()))
         return false;
+    WriteLatest();
     if (tap_.LatestAreSilent(2 * n)) {  // the spectrum of silence: nothing to transform
         std::fill_n(spectrum, n, 0.0f);
         return true;
@@ -122,32 +131,126 @@ float AudioSource::Gain() const {
     return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
-bool AudioSource::Render(float* out, int frames, int outputRate) {
+namespace {
+bool Narrow(const Voice& v) {
+    return v.clip && v.clip->format() == SampleFormat::Int16;
+}
+VoiceCall CallOf(const Voice& v, double step, float gain) {
+    return {v.clip->sharedPcm16(),
+            v.clip->samples(),
+            v.clip->channels(),
+            v.loop,
+            v.position,
+            step,
+            gain};
+}
+}  // namespace
+
+std::shared_ptr<const SourceBlock> AudioSource::Advance(int frames, int outputRate) {
     if (paused_ || (!playing_ && oneShots_.empty())) {
-        tap_.WriteSilence(frames);
-        return false;
+        Keep(nullptr, frames);
+        return nullptr;
     }
-    std::fill_n(out, 2 * frames, 0.0f);
     const float gain = Gain();
     const double rate = std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.0f, kMaxPitch) /
                         static_cast<double>(outputRate);
+    if (playing_) main_.loop = loop;
+    // Heard: what is played is kept, as voices to play again when every clip is 16-bit (those
+    // samples never change), else as the values themselves.
+    std::shared_ptr<SourceBlock> block;
+    if (gain != 0.0f) {
+        block = FreshBlock();
+        block->frames = frames;
+        block->kept =
+            (playing_ && !Narrow(main_)) || std::any_of(oneShots_.begin(), oneShots_.end(),
+                                                        [](const Voice& v) { return !Narrow(v); });
+        if (block->kept) block->samples.assign(2 * static_cast<std::size_t>(frames), 0.0f);
+    }
+    // Each voice is mixed, recorded or only moved on, the main clip first, as the mix adds them.
+    auto play = [&](Voice& v, double step, float g) {
+        if (block && block->kept)
+            v.MixInto(block->samples.data(), frames, step, g);
+        else {
+            if (block && v.clip) block->calls.push_back(CallOf(v, step, g));
+            v.Advance(frames, step);
+        }
+    };
     if (playing_) {
-        main_.loop = loop;
-        main_.MixInto(out, frames, rate * main_.clip->frequency(), gain);
+        play(main_, rate * main_.clip->frequency(), gain);
         if (main_.Finished()) {
             playing_ = false;
             main_.position = 0.0;
         }
     }
     for (Voice& v : oneShots_)
-        v.MixInto(out, frames, rate * v.clip->frequency(), gain * v.volumeScale);
+        play(v, rate * v.clip->frequency(), gain * v.volumeScale);
     std::erase_if(oneShots_, [](const Voice& v) { return v.Finished(); });
-    if (gain == 0.0f) {
-        tap_.WriteSilence(frames);
-        return false;
-    }
-    tap_.Write(out, frames);
+    Keep(block, frames);
+    return block;
+}
+
+bool AudioSource::Render(float* out, int frames, int outputRate) {
+    const std::shared_ptr<const SourceBlock> block = Advance(frames, outputRate);
+    if (!block) return false;
+    const float* played = block->Samples(out);
+    if (played != out) std::copy_n(played, 2 * frames, out);
     return true;
+}
+
+std::shared_ptr<SourceBlock> AudioSource::FreshBlock() {
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (it->use_count() == 1) {
+            std::shared_ptr<SourceBlock> block = std::move(*it);
+            spare_.erase(it);
+            block->calls.clear();
+            block->samples.clear();
+            block->kept = false;
+            return block;
+        }
+    return std::make_shared<SourceBlock>();
+}
+
+void AudioSource::Recycle(std::shared_ptr<SourceBlock> block) const {
+    constexpr std::size_t kMaxSpare = 4;
+    if (!block) return;
+    if (spare_.size() >= kMaxSpare) spare_.erase(spare_.begin());
+    spare_.push_back(std::move(block));
+}
+
+void AudioSource::Keep(std::shared_ptr<SourceBlock> block, int frames) {
+    if (frames <= 0) return;
+    if (!block && unwritten_.empty()) {  // silence after silence: the tap takes it at once
+        tap_.WriteSilence(frames);
+        return;
+    }
+    if (!block && !unwritten_.back().block)
+        unwritten_.back().frames += frames;
+    else
+        unwritten_.push_back({std::move(block), frames});
+    unwrittenFrames_ += frames;
+    while (unwrittenFrames_ - unwritten_.front().frames >= tap_.capacity()) {
+        unwrittenFrames_ -= unwritten_.front().frames;
+        Recycle(std::move(unwritten_.front().block));
+        unwritten_.pop_front();
+    }
+    if (unwritten_.size() == 1 && !unwritten_.front().block) WriteLatest();  // only silence left
+}
+
+void AudioSource::WriteLatest() const {
+    if (unwritten_.empty()) return;
+    static std::vector<float> scratch;  // main thread only, like every source
+    for (const Unwritten& u : unwritten_) {
+        if (!u.block) {
+            tap_.WriteSilence(u.frames);
+            continue;
+        }
+        scratch.resize(std::max(scratch.size(), 2 * static_cast<std::size_t>(u.frames)));
+        tap_.Write(u.block->Samples(scratch.data()), u.frames);
+    }
+    for (Unwritten& u : unwritten_)
+        Recycle(std::move(u.block));
+    unwritten_.clear();
+    unwrittenFrames_ = 0;
 }
 
 void AudioSource::OnEnable() {
@@ -159,6 +262,8 @@ void AudioSource::OnDisable() {
     paused_ = false;
     main_.position = 0.0;
     oneShots_.clear();
+    unwritten_.clear();
+    unwrittenFrames_ = 0;
     tap_.Clear();
 }
 

@@ -6,10 +6,13 @@
 // (PlayOneShot). One-shots keep playing when the main clip restarts or stops; Pause holds both.
 // Disabling the source or its object stops everything and clears its output.
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OutputTap.h"
+#include "engine/audio/SourceBlock.h"
 #include "engine/audio/Spectrum.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Behaviour.h"
@@ -73,11 +76,14 @@ class AudioSource : public Component<AudioSource> {
     bool GetSpectrumData(float* spectrum, int n, int channel, FFTWindow window) const;
     // The latest n samples of its output are silence on every channel, which GetOutputData and
     // GetSpectrumData would give as zeros: for callers that can skip their own work then.
-    bool OutputIsSilent(int n) const { return tap_.LatestAreSilent(n); }
+    bool OutputIsSilent(int n) const;
 
-    // Mixer side: renders the next `frames` stereo frames into `out` (overwriting it), records
-    // them as this source's output and returns false when it produced only silence (`out` is
-    // then left as it was when nothing plays).
+    // Mixer side: plays the next `frames` stereo frames (the voices move on) and keeps them as
+    // this source's latest output. Gives what it played, whose samples are made when asked for;
+    // null when it played only silence (nothing playing, paused, muted or at volume 0).
+    std::shared_ptr<const SourceBlock> Advance(int frames, int outputRate);
+    // The same, with the samples made at once into `out` (2 * frames values, overwritten); false,
+    // `out` left as it was, when it played only silence.
     bool Render(float* out, int frames, int outputRate);
 
     void OnEnable() override;
@@ -86,13 +92,28 @@ class AudioSource : public Component<AudioSource> {
   private:
     bool CanPlay(const char* what) const;
     float Gain() const;
+    // The latest output is kept as the blocks played; the tap is brought up to date with their
+    // samples when it is read. Blocks the tap would overwrite whole are let go.
+    void Keep(std::shared_ptr<SourceBlock> block, int frames);
+    void WriteLatest() const;
+    struct Unwritten {
+        std::shared_ptr<SourceBlock> block;  // null: silence
+        int frames;
+    };
+    // Blocks let go of are used again once the mixer has let go of them too (no allocation
+    // each frame).
+    std::shared_ptr<SourceBlock> FreshBlock();
+    void Recycle(std::shared_ptr<SourceBlock> block) const;
 
     ClipPtr clip_;
     Voice main_;
     bool playing_ = false;
     bool paused_ = false;
     std::vector<Voice> oneShots_;
-    OutputTap tap_{2};
+    mutable std::deque<Unwritten> unwritten_;
+    mutable std::int64_t unwrittenFrames_ = 0;
+    mutable std::vector<std::shared_ptr<SourceBlock>> spare_;
+    mutable OutputTap tap_{2};
 };
 
 }  // namespace eng

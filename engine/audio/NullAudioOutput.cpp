@@ -7,10 +7,10 @@
 namespace eng {
 
 NullAudioOutput::NullAudioOutput(AudioMixer& mixer, int keepFrames)
-    : mixer_(mixer), kept_(mixer.channels(), keepFrames) {}
+    : mixer_(mixer), keepFrames_(std::max(0, keepFrames)), kept_(mixer.channels(), keepFrames_) {}
 
 std::vector<float> NullAudioOutput::Latest(int channel, int n) const {
-    n = std::clamp(n, 0, kept_.capacity());
+    n = std::clamp(n, 0, keepFrames_);
     std::vector<float> out(n);
     if (n > 0 && channel >= 0 && channel < kept_.channels()) kept_.Latest(channel, out.data(), n);
     return out;
@@ -20,6 +20,10 @@ void NullAudioOutput::Consume() {
     OutputQueue& q = mixer_.output();
     const std::int64_t frames = q.queuedFrames();
     if (frames == 0) return;
+    if (keepFrames_ == 0) {
+        consumed_ += q.Discard(frames);
+        return;
+    }
     buffer_.resize(static_cast<std::size_t>(frames * q.channels()));
     q.Take(buffer_.data(), frames);
     kept_.Write(buffer_.data(), static_cast<int>(frames));

@@ -51,9 +51,21 @@ bool AudioVisualizer::MayStartRepeat() {
 
 void AudioVisualizer::Update() {
     std::vector<float>& spectrum = spectrum_;  // kept between frames: no allocation each frame
-    spectrum.assign(static_cast<std::size_t>(numberOfSamples), 0.0f);
-    if (auto* source = gameObject().GetComponent<eng::AudioSource>())
-        source->GetSpectrumData(spectrum.data(), numberOfSamples, 0, fftWindow);
+    const auto bins = static_cast<std::size_t>(numberOfSamples);
+    auto* source = gameObject().GetComponent<eng::AudioSource>();
+    // Silence has a spectrum of zeros: one already held is not written again. A source's
+    // spectrum writes every bin (zeros for a request it refuses), so nothing is cleared first.
+    const bool silent = source && eng::IsValidSpectrumSize(numberOfSamples) &&
+                        source->OutputIsSilent(2 * numberOfSamples);
+    if (!(silent && spectrumIsSilence_ && spectrum.size() == bins)) {
+        if (source) {
+            spectrum.resize(bins);
+            source->GetSpectrumData(spectrum.data(), numberOfSamples, 0, fftWindow);
+        } else {
+            spectrum.assign(bins, 0.0f);
+        }
+    }
+    spectrumIsSilence_ = silent;
 
     const float loudness = MicrophoneInput::Jacina;
     if (loudness > kLoud && !Record_can) ++Timer;

@@ -49,5 +49,6 @@ class AudioVisualizer : public eng::Component<AudioVisualizer> {
     static bool MayStartRepeat();
 
   private:
-    std::vector<float> spectrum_;  // the last frame's spectrum
+    std::vector<float> spectrum_;     // the last frame's spectrum
+    bool spectrumIsSilence_ = false;  // ... was that of a silent source (all zeros)
 };

@@ -71,7 +71,10 @@ StoredState ReadStore(const std::filesystem::path& dataDir) {
 
 std::string IntegrityCheck(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Opened for writing, as the game opens it: a process killed while it held the file leaves a
+    // write-ahead log whose index must be rebuilt first, which a read-only connection refuses
+    // ("attempt to write a readonly database"). The file is never created here.
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         std::string error = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
         return error;
