@@ -1,7 +1,9 @@
 #pragma once
 // One piece of a frame's draw list: what draws it (the component, as a key that stays the same
 // from frame to frame) and how to draw it. The frame renderer runs the steps in order, once to
-// measure them (DrawMeasure.h) and again, where something changed, to paint.
+// measure them (DrawMeasure.h) and again, where something changed, to paint. Steps may share
+// data kept by an earlier step of the same list (a camera's step keeps what its pieces' steps
+// read), so a list is run while it is whole, within the frame it was taken for.
 #include <cstdint>
 #include <functional>
 

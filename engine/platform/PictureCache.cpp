@@ -20,8 +20,14 @@ glm::ivec2 PictureCache::RasterSize(const VectorPicture& picture, const void* dr
         return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide);
     };
     const glm::ivec2 exact{side(w), side(h)};
-    auto [it, first] = motion_.try_emplace({picture.name, drawer});
-    Motion& m = it->second;
+    MotionMemo& memo = motionMemos_[{&picture, drawer}];
+    bool first = false;
+    if (!memo.motion || memo.name != picture.name) {
+        auto [it, added] = motion_.try_emplace({picture.name, drawer});
+        first = added;
+        memo = {picture.name, &it->second};
+    }
+    Motion& m = *memo.motion;
     m.lastUsed = frame_;
     if (first) {
         m.lastSize = exact;
@@ -65,7 +71,10 @@ cairo_surface_t* PictureCache::Raster(const VectorPicture& picture, int w, int h
         frameOnly_.push_back(std::move(s));
         return frameOnly_.back().get();
     }
-    Entry& e = entries_[picture.CacheKey(w, h)];
+    RasterMemo& memo = rasterMemos_[&picture];
+    if (!memo.entry || memo.w != w || memo.h != h || memo.name != picture.name)
+        memo = {picture.name, w, h, &entries_[picture.CacheKey(w, h)]};
+    Entry& e = *memo.entry;
     e.lastUsed = frame_;
     if (!e.raster) e.raster = Paint(picture, w, h);
     if (IsWhite(tint)) return e.raster.get();
@@ -155,12 +164,19 @@ void PictureCache::EndFrame() {
         sweep(entries_);
         sweep(motion_);
         sweep(turns_);
+        ForgetMemos();
         nextSweep_ = oldest + kKeepFrames + 1;
     }
     ++frame_;
 }
 
+void PictureCache::ForgetMemos() {
+    rasterMemos_.clear();
+    motionMemos_.clear();
+}
+
 void PictureCache::Clear() {
+    ForgetMemos();
     entries_.clear();
     motion_.clear();
     turns_.clear();

@@ -75,10 +75,26 @@ class PictureCache {
         std::int64_t lastUsed = 0;
     };
     SurfacePtr Paint(const VectorPicture& picture, int w, int h);
+    // The maps' entries last found for a picture object (and a drawer), so that a piece drawn
+    // again at the same size does not build its key string and search the map at each call.
+    // Entries are only erased by a sweep or Clear, which forget these too; the name is checked
+    // so that a new picture at a freed one's address finds its own.
+    struct RasterMemo {
+        std::string name;
+        int w = 0, h = 0;
+        Entry* entry = nullptr;
+    };
+    struct MotionMemo {
+        std::string name;
+        Motion* motion = nullptr;
+    };
+    void ForgetMemos();
 
     std::map<std::string, Entry> entries_;
     std::map<std::pair<std::string, const void*>, Motion> motion_;
     std::map<std::pair<std::string, const void*>, Turn> turns_;
+    std::map<const VectorPicture*, RasterMemo> rasterMemos_;
+    std::map<std::pair<const VectorPicture*, const void*>, MotionMemo> motionMemos_;
     std::deque<SurfacePtr> frameOnly_;
     std::int64_t frame_ = 0;
     std::int64_t nextSweep_ = 0;  // the first frame anything can have been unused too long

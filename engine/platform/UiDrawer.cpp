@@ -165,12 +165,12 @@ TextLayout LayOutText(cairo_t* cr, const Text& text, float boxWidth, float boxHe
 namespace {
 
 // A graphic's look from its fields (Look.h): its rectangle and place, colour, clip, and what it
-// shows.
+// shows. Taken right after the layout pass, so the rectangle is as that pass left it.
 std::uint64_t GraphicLook(const DrawTarget& t, const Graphic& g, bool isImage, bool isText) {
     UiRect* rect = g.rect();
     Look l;
     l.Mix(t.scale).Mix(t.screenWidth).Mix(t.screenHeight);
-    l.Mix(rect->rect()).Mix(rect->transform().WorldMatrix()).Mix(g.DrawColor());
+    l.Mix(rect->rectAsRefreshed()).Mix(rect->transform().WorldMatrix()).Mix(g.DrawColor());
     if (auto clip = g.ClipRect())
         l.Mix(true).Mix(*clip);
     else

@@ -417,24 +417,41 @@ std::vector<Item> Collect(const WorldWalk& walk, const Camera& camera, const Pro
 
 }  // namespace
 
+namespace {
+
+// What every piece seen by one camera shares: its view, its pixels and the pieces themselves. The
+// camera's own step keeps it; the pieces' steps point into it, so that each of them is small
+// enough to sit inside its std::function with no allocation of its own.
+struct CameraPass {
+    CameraPass(const Camera& camera, const DrawTarget& t) : view(camera, t) {}
+    Projector view;
+    Rect pixels;
+    std::vector<Item> items;
+};
+
+}  // namespace
+
 void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& steps) {
     WorldWalk fresh;
     WorldWalk& walk = t.walk ? *t.walk : fresh;
     walk.Take(scene);
     for (Camera* camera : Camera::AllInDrawOrder(scene)) {
-        auto view = std::make_shared<const Projector>(*camera, t);
+        auto pass = std::make_shared<CameraPass>(*camera, t);
+        const Projector& view = pass->view;
         const Rect pixels = camera->pixelRect();
+        pass->pixels = pixels;
+        pass->items = Collect(walk, *camera, view);
         const bool clears = camera->clearFlags == CameraClearFlags::SolidColor ||
                             camera->clearFlags == CameraClearFlags::Skybox;
         const Color background = camera->backgroundColor.WithAlpha(1.0f);
         const bool whole = pixels.x <= 0 && pixels.y <= 0 && pixels.xMax() >= t.screenWidth &&
                            pixels.yMax() >= t.screenHeight;
-        const std::uint64_t viewLook = view->Look();
+        const std::uint64_t viewLook = view.Look();
         steps.push_back({camera,
-                         [pixels, clears, background](DrawTarget& t) {
+                         [pass, clears, background](DrawTarget& t) {
                              if (!clears) return;
                              cairo_save(t.cr);
-                             t.RectPath(pixels);
+                             t.RectPath(pass->pixels);
                              cairo_clip(t.cr);
                              SetSourceColor(t.cr, background);
                              Paint(t.cr);
@@ -442,15 +459,17 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
                          },
                          clears && whole,
                          Look(viewLook).Mix(pixels).Mix(clears).Mix(background).value()});
-        for (const Item& item : Collect(walk, *camera, *view)) {
+        // The pieces' steps run while the camera's step (which keeps the pass) is in the list.
+        const CameraPass* shared = pass.get();
+        for (const Item& item : shared->items) {
             const void* key = item.emitter ? static_cast<const void*>(item.emitter)
                                            : static_cast<const void*>(item.renderer);
             steps.push_back({key,
-                             [view, pixels, item](DrawTarget& t) {
+                             [shared, at = &item](DrawTarget& t) {
                                  cairo_save(t.cr);
-                                 t.RectPath(pixels);
+                                 t.RectPath(shared->pixels);
                                  cairo_clip(t.cr);
-                                 DrawItem(t, *view, item);
+                                 DrawItem(t, shared->view, *at);
                                  cairo_restore(t.cr);
                              },
                              false, ItemLook(item, viewLook)});

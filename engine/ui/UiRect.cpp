@@ -30,6 +30,14 @@ void UiRect::SyncFromTransform() {
 }
 
 void UiRect::Refresh() {
+    RefreshFrom(false);
+}
+
+void UiRect::RefreshUnderFreshParent() {
+    RefreshFrom(true);
+}
+
+void UiRect::RefreshFrom(bool parentFresh) {
     UiRect* parent = parentRect();
     Canvas* canvas = parent ? nullptr : ownCanvas();
     Transform& t = transform();
@@ -51,7 +59,7 @@ void UiRect::Refresh() {
         size_ = sizeDelta;
         return;
     }
-    parent->Refresh();
+    if (!parentFresh) parent->Refresh();
     const Rect p = parent->LocalRect();
     const glm::vec2 aMin = p.min() + anchorMin * p.size();
     const glm::vec2 aMax = p.min() + anchorMax * p.size();

@@ -42,6 +42,9 @@ class UiRect : public Component<UiRect> {
 
     // The rectangle in its own local space (origin at the pivot), in canvas units.
     Rect rect();
+    // The same as the last refresh left it, for a walk right after the layout pass (which
+    // refreshed every rectangle): no walk up the parents again.
+    Rect rectAsRefreshed() const { return LocalRect(); }
     // The rectangle on the screen in pixels (the box around it when turned).
     Rect ScreenRect();
     // Is the screen point inside the (possibly turned or scaled) rectangle?
@@ -54,6 +57,10 @@ class UiRect : public Component<UiRect> {
 
     // Brings the transform and the rectangle up to date with the parents (done by every read).
     void Refresh();
+    // The same, taking the parent's rectangle as it stands: for a walk that refreshes parents
+    // before their children, so that each rectangle is refreshed once rather than once for every
+    // rectangle below it.
+    void RefreshUnderFreshParent();
 
     // The rect of the parent object, if it has one.
     UiRect* parentRect() const;
@@ -63,6 +70,7 @@ class UiRect : public Component<UiRect> {
   private:
     friend class Canvas;
     void SyncFromTransform();
+    void RefreshFrom(bool parentFresh);
     Rect LocalRect() const;
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 size_{100.0f, 100.0f};

@@ -102,10 +102,14 @@ GameObject* UiTree::Raycast(const Scene& scene, glm::vec2 screen) {
 }
 
 void UiLayout::Update(const Scene& scene) {
+    // The walk visits parents before children, and a rectangle's refresh reads only its parent's
+    // (a group's Arrange moves its children, never its own rectangle), so each rectangle is
+    // refreshed once, under a parent refreshed just before, instead of walking up its whole chain
+    // of parents again.
     auto visit = [](GameObject& o) {
         for (const auto& c : o.components()) {
             const Kinds& kinds = KindsOf(*c);
-            if (kinds.rect) static_cast<UiRect*>(c.get())->Refresh();
+            if (kinds.rect) static_cast<UiRect*>(c.get())->RefreshUnderFreshParent();
             if (kinds.layout) {
                 auto* g = static_cast<LayoutGroup*>(c.get());
                 if (g->isActiveAndEnabled()) g->Arrange();

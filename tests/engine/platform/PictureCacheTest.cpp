@@ -154,3 +154,41 @@ TEST(PictureCache, ARasterIsDroppedOnTheFirstFrameItHasGoneUnusedTooLong) {
         }
     }
 }
+
+TEST(PictureCache, ThePictureObjectsLastRasterIsFoundAgainOnlyWhileItHolds) {
+    // The cache remembers the raster it last gave each picture object; what it gives must still be
+    // the raster of the picture's name and size, whatever changed since.
+    eng::VectorPicture p{"p", {10, 10}, nullptr, true};
+    PictureCache cache;
+    cairo_surface_t* small = cache.Raster(p, 4, 4);
+    EXPECT_EQ(cache.Raster(p, 4, 4), small);
+    cairo_surface_t* large = cache.Raster(p, 6, 6);  // another size: another raster
+    EXPECT_NE(large, small);
+    EXPECT_EQ(cache.Raster(p, 4, 4), small);
+    EXPECT_EQ(cache.rasterizations(), 2);
+
+    // The same object renamed is another picture.
+    p.name = "q";
+    EXPECT_NE(cache.Raster(p, 4, 4), small);
+    EXPECT_TRUE(cache.Contains("q@4x4"));
+    EXPECT_EQ(cache.rasterizations(), 3);
+    p.name = "p";
+    EXPECT_EQ(cache.Raster(p, 4, 4), small);
+
+    // Dropped while unused: painted again, not the freed raster found through the memory.
+    for (std::int64_t f = 0; f <= PictureCache::kKeepFrames + 1; ++f)
+        cache.EndFrame();
+    EXPECT_FALSE(cache.Contains("p@4x4"));
+    cairo_surface_t* again = cache.Raster(p, 4, 4);
+    EXPECT_EQ(cairo_image_surface_get_width(again), 4);
+    EXPECT_EQ(cache.rasterizations(), 4);
+    EXPECT_TRUE(cache.Contains("p@4x4"));
+
+    // Sizes watched per picture object and drawer: a renamed picture starts at rest again.
+    const int x = 0;
+    EXPECT_EQ(cache.RasterSize(p, &x, 50, 50), glm::ivec2(50, 50));
+    EXPECT_EQ(cache.RasterSize(p, &x, 51, 51), glm::ivec2(51, 51));        // one change: exact
+    EXPECT_NE(cache.RasterSize(p, &x, 52.2f, 52.2f), glm::ivec2(52, 52));  // moving: stepped
+    p.name = "r";
+    EXPECT_EQ(cache.RasterSize(p, &x, 53, 53), glm::ivec2(53, 53));
+}

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "UiTestParts.h"
 #include "engine/ui/UiTree.h"
 
@@ -68,6 +72,59 @@ TEST_F(LayoutGroupTest, ReverseArrangementStartsWithTheLastChild) {
     eng::GameObject& b = Box("b", {0, 0}, {10, 100}, &g);
     layout.Arrange();
     EXPECT_GT(RectOf(b).y, RectOf(a).y);
+}
+
+// The layout pass refreshes each rectangle once, under its parent refreshed just before it. What
+// it leaves must be what refreshing every rectangle through its whole chain of parents gives:
+// changes made between frames high in a deep tree (a parent moved as a tween moves it, resized,
+// a group's spacing changed) must reach every rectangle below in the one pass.
+TEST_F(LayoutGroupTest, OnePassLeavesEveryRectangleAsRefreshingItsWholeChainWould) {
+    eng::GameObject& g = Group();
+    auto& layout = g.AddComponent<eng::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childAlignment = eng::TextAnchor::MiddleCenter;
+    std::vector<eng::GameObject*> all{&g};
+    for (int row = 0; row < 3; ++row) {
+        eng::GameObject* parent = &Box("row" + std::to_string(row), {0, 0}, {300, 120}, &g);
+        all.push_back(parent);
+        for (int depth = 0; depth < 4; ++depth) {
+            eng::GameObject& inner =
+                Box("inner", {40.0f + depth, 30.0f + row}, {200.0f - 30 * depth, 90}, parent);
+            auto& r = *inner.GetComponent<eng::UiRect>();
+            if (depth % 2 == 1) r.anchorMax = {1.0f, 1.0f};  // stretches with its parent
+            all.push_back(&inner);
+            parent = &inner;
+        }
+    }
+    const auto state = [&] {
+        std::vector<float> out;
+        for (eng::GameObject* o : all) {
+            const glm::mat4 m = o->transform.WorldMatrix();
+            for (int i = 0; i < 4; ++i)
+                out.push_back(m[3][i]);
+            out.push_back(m[0][0]);
+        }
+        return out;
+    };
+    const auto changes = std::vector<std::function<void()>>{
+        [] {},
+        [&] { all[1]->transform.localPosition.x += 17.5f; },  // a row moved by its transform
+        [&] { g.GetComponent<eng::UiRect>()->sizeDelta += glm::vec2(-60, 90); },
+        [&] { layout.spacing = 20; },
+        [&] { all[3]->GetComponent<eng::UiRect>()->sizeDelta.x += 45; },
+        [&] {
+            canvas->transform.localScale = {2, 2, 1};
+        },  // undone by the canvas's refresh
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        eng::UiLayout::Update(engine.scene());
+        const std::vector<float> passed = state();
+        // Every rectangle refreshed through its whole chain, deepest first.
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            (*it)->GetComponent<eng::UiRect>()->Refresh();
+        EXPECT_EQ(passed, state()) << "after change " << i;
+    }
 }
 
 }  // namespace
