@@ -27,7 +27,7 @@ class GameObject {
     std::string name;
     Tag tag{*this};
     int layer = 0;
-    Transform transform{this};
+    Transform transform;
 
     Scene& scene() const { return *scene_; }
 

@@ -25,8 +25,6 @@ struct WorldPose {
 
 class Transform {
   public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
-
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
@@ -101,7 +99,6 @@ class Transform {
 
     friend class GameObject;
     friend class Scene;
-    GameObject* owner_;
     // The parent object's transform, kept by GameObject and Scene as the parent changes (the
     // chain is walked at every query; going through the owner would touch one more cache line
     // per level).

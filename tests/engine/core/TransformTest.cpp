@@ -55,7 +55,7 @@ struct EulerCase {
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerRoundTrip, DegreesComeBackNormalized) {
-    eng::Transform t(nullptr);
+    eng::Transform t;
     t.SetLocalEulerAngles(GetParam().in);
     ExpectNear(t.GetLocalEulerAngles(), GetParam().out, 1e-3f);
 }
@@ -76,7 +76,7 @@ struct DirectionCase {
 class Directions : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(Directions, ForwardUpRightFollowTheRotation) {
-    eng::Transform t(nullptr);
+    eng::Transform t;
     t.SetEulerAngles(GetParam().euler);
     ExpectNear(t.Forward(), GetParam().forward);
     ExpectNear(t.Up(), GetParam().up);
@@ -98,7 +98,7 @@ struct LookCase {
 class LookAt : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(LookAt, ForwardPointsAtTargetWithUpKeptUp) {
-    eng::Transform t(nullptr);
+    eng::Transform t;
     t.localPosition = GetParam().from;
     t.LookAt(GetParam().target);
     const glm::vec3 want = glm::normalize(GetParam().target - GetParam().from);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, LookAt,
                                            LookCase{{0, 5, 0}, {3, 0, 4}}));
 
 TEST_F(TransformTest, LookAtStraightUpAndAtItselfStayUsable) {
-    eng::Transform t(nullptr);
+    eng::Transform t;
     t.LookAt({0, 10, 0});
     ExpectNear(t.Forward(), {0, 1, 0});
     const glm::quat before = t.localRotation;
@@ -143,7 +143,7 @@ TEST_F(TransformTest, LossyScaleMultipliesDownTheChain) {
 }
 
 TEST_F(TransformTest, RotateTurnsAboutLocalAxes) {
-    eng::Transform t(nullptr);
+    eng::Transform t;
     t.SetEulerAngles({0, 90, 0});
     t.Rotate({-90, 0, 0});  // pitch up about the object's own right axis
     ExpectNear(t.Forward(), {0, 1, 0});
