@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -23,9 +24,10 @@ namespace eng::platform {
 
 namespace {
 
-// The graphic's rectangle as a y-down space of canvas units from its top-left corner.
-bool RectSpace(const DrawTarget& t, UiRect& rect, cairo_matrix_t* out, glm::vec2* size) {
-    const Rect r = rect.rect();
+// The graphic's rectangle as a y-down space of canvas units from its top-left corner. Drawing
+// follows the layout pass, so the rectangle is taken as that pass left it.
+bool RectSpace(const DrawTarget& t, const UiRect& rect, cairo_matrix_t* out, glm::vec2* size) {
+    const Rect r = rect.rectAsRefreshed();
     const Transform& tr = rect.transform();
     const auto at = [&](float x, float y) {
         return t.ToSurface(glm::vec2(tr.TransformPoint(glm::vec3(x, y, 0.0f))));
@@ -58,8 +60,8 @@ void ClipFilled(cairo_t* cr, const Image& image, glm::vec2 size) {
     cairo_clip(cr);
 }
 
-void DrawImage(DrawTarget& t, const Image& image, const cairo_matrix_t& space, glm::vec2 size) {
-    const Color c = image.DrawColor();
+void DrawImage(DrawTarget& t, const Image& image, const Color& c, const cairo_matrix_t& space,
+               glm::vec2 size) {
     if (c.a <= 0.0f) return;
     if (image.type == ImageType::Filled && image.fillAmount <= 0.0f) return;
     glm::vec2 at{0.0f}, box = size;
@@ -119,9 +121,9 @@ void PaintText(cairo_t* cr, const Text& text, const cairo_matrix_t& space, glm::
     cairo_restore(cr);
 }
 
-void DrawText(DrawTarget& t, const Text& text, const cairo_matrix_t& space, glm::vec2 size) {
+void DrawText(DrawTarget& t, const Text& text, const Color& c, const cairo_matrix_t& space,
+              glm::vec2 size) {
     if (text.text.empty()) return;
-    const Color c = text.DrawColor();
     if (c.a <= 0.0f) return;
     const auto paint = [&](cairo_t* cr) { PaintText(cr, text, space, size, c); };
     if (!t.pieces) return paint(t.cr);
@@ -166,13 +168,15 @@ namespace {
 
 // A graphic's look from its fields (Look.h): its rectangle and place, colour, clip, and what it
 // shows. Taken right after the layout pass, so the rectangle is as that pass left it.
-std::uint64_t GraphicLook(const DrawTarget& t, const Graphic& g, bool isImage, bool isText) {
+std::uint64_t GraphicLook(const DrawTarget& t, const UiTree::DrawnGraphic& d, bool isImage,
+                          bool isText) {
+    const Graphic& g = *d.graphic;
     UiRect* rect = g.rect();
     Look l;
     l.Mix(t.scale).Mix(t.screenWidth).Mix(t.screenHeight);
-    l.Mix(rect->rectAsRefreshed()).Mix(rect->transform().WorldMatrix()).Mix(g.DrawColor());
-    if (auto clip = g.ClipRect())
-        l.Mix(true).Mix(*clip);
+    l.Mix(rect->rectAsRefreshed()).Mix(rect->transform().WorldMatrix()).Mix(d.color);
+    if (d.clip)
+        l.Mix(true).Mix(*d.clip);
     else
         l.Mix(false);
     if (isImage) {
@@ -195,29 +199,39 @@ std::uint64_t GraphicLook(const DrawTarget& t, const Graphic& g, bool isImage, b
 }  // namespace
 
 void CollectInterface(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& steps) {
-    UiLayout::Update(scene);
-    for (Graphic* g : UiTree::DrawOrder(scene)) {
+    // The layout pass, then each graphic with its colour and clip, kept for the frame by the first
+    // graphic's step (the others point into it: small enough to sit inside their std::function
+    // unallocated).
+    auto list = std::make_shared<std::vector<UiTree::DrawnGraphic>>();
+    UiTree::LayOutAndList(scene, *list);
+    bool first = true;
+    for (const UiTree::DrawnGraphic& d : *list) {
+        Graphic* g = d.graphic;
         if (!g->rect()) continue;
         const std::type_info& type = typeid(*g);
         const bool isImage = type == typeid(Image), isText = type == typeid(Text);
-        steps.push_back({g,
-                         [g, isImage, isText](DrawTarget& t) {
-                             UiRect* rect = g->rect();
-                             cairo_matrix_t space;
-                             glm::vec2 size;
-                             if (!rect || !RectSpace(t, *rect, &space, &size)) return;
-                             cairo_save(t.cr);
-                             if (auto clip = g->ClipRect()) {
-                                 t.RectPath(*clip);
-                                 cairo_clip(t.cr);
-                             }
-                             if (isImage)
-                                 DrawImage(t, static_cast<const Image&>(*g), space, size);
-                             else if (isText)
-                                 DrawText(t, static_cast<const Text&>(*g), space, size);
-                             cairo_restore(t.cr);
-                         },
-                         false, GraphicLook(t, *g, isImage, isText)});
+        const auto draw = [at = &d, isImage, isText](DrawTarget& t) {
+            const Graphic& g = *at->graphic;
+            cairo_matrix_t space;
+            glm::vec2 size;
+            if (!RectSpace(t, *g.rect(), &space, &size)) return;
+            cairo_save(t.cr);
+            if (at->clip) {
+                t.RectPath(*at->clip);
+                cairo_clip(t.cr);
+            }
+            if (isImage)
+                DrawImage(t, static_cast<const Image&>(g), at->color, space, size);
+            else if (isText)
+                DrawText(t, static_cast<const Text&>(g), at->color, space, size);
+            cairo_restore(t.cr);
+        };
+        const std::uint64_t look = GraphicLook(t, d, isImage, isText);
+        if (first)
+            steps.push_back({g, [list, draw](DrawTarget& t) { draw(t); }, false, look});
+        else
+            steps.push_back({g, draw, false, look});
+        first = false;
     }
 }
 

@@ -18,7 +18,7 @@ bool Graphic::IsDrawn() const {
 }
 
 namespace {
-float GroupAlpha(const GameObject& from) {
+float GroupAlphaFrom(const GameObject& from) {
     float a = 1.0f;
     for (const GameObject* o = &from; o; o = o->GetParent())
         if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
@@ -27,13 +27,17 @@ float GroupAlpha(const GameObject& from) {
 }  // namespace
 
 float Graphic::EffectiveAlpha() const {
-    return color.a * GroupAlpha(gameObject());
+    return color.a * GroupAlphaFrom(gameObject());
 }
 
 Color Graphic::DrawColor() const {
+    return DrawColorWith(Selectable::ForTargetGraphic(*this), GroupAlphaFrom(gameObject()));
+}
+
+Color Graphic::DrawColorWith(const Selectable* widget, float groupAlpha) const {
     Color c = color;
-    if (Selectable* s = Selectable::ForTargetGraphic(*this)) c = c * s->StateTint();
-    c.a *= GroupAlpha(gameObject());
+    if (widget) c = c * widget->StateTint();
+    c.a *= groupAlpha;
     return c;
 }
 

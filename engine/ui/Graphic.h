@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class Selectable;
 class UiRect;
 
 class Graphic : public Behaviour, public Fadable {
@@ -31,6 +32,13 @@ class Graphic : public Behaviour, public Fadable {
     // The colour to draw with: own colour, group alphas, and the state tint of a widget on the
     // same object (a pressed button darkens).
     Color DrawColor() const;
+    // The same from what a walk down the interface found: the widget whose state tints this
+    // graphic (or null) and the alpha of the canvas groups from this object up (GroupAlpha).
+    Color DrawColorWith(const Selectable* widget, float groupAlpha) const;
+    // The alpha of the enabled canvas groups among `groups`, given from the nearest object up,
+    // multiplied in that order (as DrawColor and EffectiveAlpha take it).
+    template <class NearestFirst>
+    static float GroupAlpha(const NearestFirst& groups);
     // Where drawing and the pointer are clipped to (the masks above), if anywhere.
     std::optional<Rect> ClipRect() const;
     // Catches the pointer at this screen point: drawn, a raycast target, not in a group that lets
@@ -40,5 +48,13 @@ class Graphic : public Behaviour, public Fadable {
   private:
     mutable ComponentCache<UiRect> rect_;
 };
+
+template <class NearestFirst>
+float Graphic::GroupAlpha(const NearestFirst& groups) {
+    float a = 1.0f;
+    for (const auto* g : groups)
+        if (g && g->enabled()) a *= g->alpha;
+    return a;
+}
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/ui/Selectable.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -28,11 +31,22 @@ Selectable* Selectable::ForTargetGraphic(const Graphic& graphic) {
     // Asked for every graphic every frame it is drawn: objects without a selectable are passed
     // by one lookup, and the others' components are looked at in place, without gathering them
     // into a list first.
-    for (const GameObject* o = self; o; o = o->GetParent()) {
-        if (!o->GetComponent<Selectable>()) continue;
-        for (const auto& c : o->components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->targetGraphicObject() == self)
-                return s;
+    for (const GameObject* o = self; o; o = o->GetParent())
+        if (o->GetComponent<Selectable>())
+            if (Selectable* s = OnObjectTargeting(*o, self)) return s;
+    return nullptr;
+}
+
+Selectable* Selectable::OnObjectTargeting(const GameObject& o, const GameObject* graphic) {
+    // Asked for every graphic under a widget every frame: whether a kind of component is a
+    // widget is found once per kind (a failing cast across the pointer-handler base is dear).
+    thread_local std::unordered_map<const std::type_info*, bool> widgetKinds;
+    for (const auto& c : o.components()) {
+        auto [kind, added] = widgetKinds.try_emplace(&typeid(*c));
+        if (added) kind->second = dynamic_cast<const Selectable*>(c.get()) != nullptr;
+        if (!kind->second) continue;
+        auto* s = static_cast<Selectable*>(c.get());
+        if (s->targetGraphicObject() == graphic) return s;
     }
     return nullptr;
 }

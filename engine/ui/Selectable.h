@@ -36,6 +36,9 @@ class Selectable : public Behaviour, public UiPointerHandler {
     Graphic* targetGraphic() const;
     // The widget whose state tints this graphic (on the graphic's object or above it), if any.
     static Selectable* ForTargetGraphic(const Graphic& graphic);
+    // The widget on `o` whose target is the object `graphic`, if any (what ForTargetGraphic asks
+    // of each object from the graphic's own up).
+    static Selectable* OnObjectTargeting(const GameObject& o, const GameObject* graphic);
 
     SelectionState state() const;
     Color StateTint() const;

@@ -1,14 +1,17 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <ranges>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -33,6 +36,18 @@ const Kinds& KindsOf(const Behaviour& c) {
                       dynamic_cast<const LayoutGroup*>(&c) != nullptr,
                       dynamic_cast<const Graphic*>(&c) != nullptr};
     return it->second;
+}
+
+// The layout pass's work on one component. The pass visits parents before children, and a
+// rectangle's refresh reads only its parent's (a group's Arrange moves its children, never its own
+// rectangle), so each rectangle is refreshed once, under a parent refreshed just before, instead
+// of walking up its whole chain of parents again.
+void LayOut(Behaviour& c, const Kinds& kinds) {
+    if (kinds.rect) static_cast<UiRect*>(&c)->RefreshUnderFreshParent();
+    if (kinds.layout) {
+        auto* g = static_cast<LayoutGroup*>(&c);
+        if (g->isActiveAndEnabled()) g->Arrange();
+    }
 }
 
 template <class F>
@@ -86,6 +101,105 @@ std::vector<Graphic*> UiTree::DrawOrder(const Scene& scene) {
     return out;
 }
 
+namespace {
+
+// What DrawList's walk keeps of the objects above the one it visits, from the top down.
+struct Above {
+    std::vector<CanvasGroup*> groups;  // every object's canvas group (null when it has none)
+    std::vector<GameObject*> widgets;  // the objects with a widget
+    std::vector<Rect> masks;           // the screen rectangles of the enabled masks
+    struct Pushed {
+        bool widget = false, mask = false;
+    };
+    std::vector<UiTree::DrawnGraphic>* out = nullptr;
+
+    // An object's group and widget count for its own graphics and those below; its mask only
+    // for those below (pushed by PushMask after its own graphics).
+    Pushed Push(const GameObject& o) {
+        Pushed p;
+        groups.push_back(o.GetComponent<CanvasGroup>());
+        if (o.GetComponent<Selectable>()) {
+            widgets.push_back(const_cast<GameObject*>(&o));
+            p.widget = true;
+        }
+        return p;
+    }
+    void PushMask(const GameObject& o, Pushed& p) {
+        RectMask* mask = o.GetComponent<RectMask>();
+        UiRect* rect = o.GetComponent<UiRect>();
+        if (!mask || !mask->enabled() || !rect) return;
+        masks.push_back(rect->ScreenRect());
+        p.mask = true;
+    }
+    void Pop(const Pushed& p) {
+        if (p.mask) masks.pop_back();
+        if (p.widget) widgets.pop_back();
+        groups.pop_back();
+    }
+
+    // The layout pass's work on the object comes first: its rectangle is then final (nothing
+    // below moves it), so its mask's place can be taken for the objects below. Colours do not
+    // depend on the layout.
+    void Visit(GameObject& o) {
+        if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+        Pushed p = Push(o);
+        for (const auto& c : o.components()) {
+            const Kinds& kinds = KindsOf(*c);
+            LayOut(*c, kinds);
+            if (kinds.graphic) {
+                auto* g = static_cast<Graphic*>(c.get());
+                if (g->isActiveAndEnabled()) Add(*g);
+            }
+        }
+        PushMask(o, p);
+        // The children as they are now: nothing here adds any.
+        for (GameObject* child : o.children())
+            Visit(*child);
+        Pop(p);
+    }
+
+    // The same values, taken in the same order, as Graphic::DrawColor and ClipRect find walking
+    // up from the graphic: nearest object first.
+    void Add(Graphic& g) {
+        const GameObject* self = &g.gameObject();
+        Selectable* widget = nullptr;
+        for (auto o = widgets.rbegin(); o != widgets.rend() && !widget; ++o)
+            widget = Selectable::OnObjectTargeting(**o, self);
+        UiTree::DrawnGraphic d{
+            &g, g.DrawColorWith(widget, Graphic::GroupAlpha(std::views::reverse(groups))),
+            std::nullopt};
+        for (auto m = masks.rbegin(); m != masks.rend(); ++m)
+            d.clip = d.clip ? d.clip->Intersect(*m) : *m;
+        out->push_back(d);
+    }
+
+    // A root canvas's own parents count as well (objects without a rectangle above it).
+    void VisitRoot(GameObject& root) {
+        std::vector<const GameObject*> chain;
+        for (const GameObject* o = root.GetParent(); o; o = o->GetParent())
+            chain.push_back(o);
+        std::vector<Pushed> pushed;
+        for (auto o = chain.rbegin(); o != chain.rend(); ++o) {
+            pushed.push_back(Push(**o));
+            PushMask(**o, pushed.back());
+        }
+        Visit(root);
+        for (auto p = pushed.rbegin(); p != pushed.rend(); ++p)
+            Pop(*p);
+    }
+};
+
+}  // namespace
+
+void UiTree::LayOutAndList(const Scene& scene, std::vector<DrawnGraphic>& out) {
+    out.clear();
+    thread_local Above above;
+    above.out = &out;
+    for (Canvas* c : RootCanvases(scene))
+        above.VisitRoot(c->gameObject());
+    above.out = nullptr;
+}
+
 std::vector<Graphic*> UiTree::RaycastAll(const Scene& scene, glm::vec2 screen) {
     std::vector<Graphic*> order = DrawOrder(scene);
     std::vector<Graphic*> out;
@@ -102,19 +216,9 @@ GameObject* UiTree::Raycast(const Scene& scene, glm::vec2 screen) {
 }
 
 void UiLayout::Update(const Scene& scene) {
-    // The walk visits parents before children, and a rectangle's refresh reads only its parent's
-    // (a group's Arrange moves its children, never its own rectangle), so each rectangle is
-    // refreshed once, under a parent refreshed just before, instead of walking up its whole chain
-    // of parents again.
     auto visit = [](GameObject& o) {
-        for (const auto& c : o.components()) {
-            const Kinds& kinds = KindsOf(*c);
-            if (kinds.rect) static_cast<UiRect*>(c.get())->RefreshUnderFreshParent();
-            if (kinds.layout) {
-                auto* g = static_cast<LayoutGroup*>(c.get());
-                if (g->isActiveAndEnabled()) g->Arrange();
-            }
-        }
+        for (const auto& c : o.components())
+            LayOut(*c, KindsOf(*c));
     };
     for (Canvas* c : UiTree::RootCanvases(scene))
         Walk(c->gameObject(), visit);
