@@ -48,6 +48,7 @@ struct Desktop::Impl {
     SDL_Renderer* renderer = nullptr;     // only on the renderer path
     SDL_Surface* shownSurface = nullptr;  // the window surface the last frame went to
     bool wholeWindow = true;              // the next present shows the whole window again
+    std::vector<SDL_Rect> rects;          // the rectangles shown this frame (kept for its room)
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
@@ -316,7 +317,7 @@ struct Desktop::Impl {
                              target->h, target->pitch);
         else
             frame.Render(engine, target->w, target->h);
-        std::vector<SDL_Rect> rects;
+        rects.clear();
         if (wholeWindow || frame.width() != target->w || frame.height() != target->h) {
             rects.push_back(
                 {0, 0, std::min(frame.width(), target->w), std::min(frame.height(), target->h)});

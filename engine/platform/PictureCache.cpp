@@ -94,8 +94,14 @@ glm::ivec4 Quantized(const cairo_matrix_t& m) {
 bool PictureCache::TurnIsSteady(const VectorPicture& picture, const void* drawer,
                                 const cairo_matrix_t& linear) {
     const glm::ivec4 now = Quantized(linear);
-    auto [it, first] = turns_.try_emplace({picture.name, drawer});
-    Turn& t = it->second;
+    TurnMemo& memo = turnMemos_[{&picture, drawer}];
+    bool first = false;
+    if (!memo.turn || memo.name != picture.name) {
+        auto [it, added] = turns_.try_emplace({picture.name, drawer});
+        first = added;
+        memo = {picture.name, &it->second};
+    }
+    Turn& t = *memo.turn;
     t.lastUsed = frame_;
     if (first) {
         t.last = now;
@@ -119,16 +125,20 @@ cairo_surface_t* PictureCache::TurnedRaster(const VectorPicture& picture,
     const int h = std::clamp(static_cast<int>(std::ceil(maxY - minY)) + 1, 1, kMaxSide);
     *corner = {static_cast<float>(-minX), static_cast<float>(-minY)};
     const glm::ivec4 q = Quantized(linear);
-    const std::string key = picture.CacheKey(w, h) + "~" + std::to_string(q.x) + "," +
-                            std::to_string(q.y) + "," + std::to_string(q.z) + "," +
-                            std::to_string(q.w);
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        if (turnedLeft_ <= 0) return nullptr;
-        --turnedLeft_;
-        found = entries_.try_emplace(key).first;
+    TurnedMemo& memo = turnedMemos_[&picture];
+    if (!memo.entry || memo.w != w || memo.h != h || memo.turn != q || memo.name != picture.name) {
+        const std::string key = picture.CacheKey(w, h) + "~" + std::to_string(q.x) + "," +
+                                std::to_string(q.y) + "," + std::to_string(q.z) + "," +
+                                std::to_string(q.w);
+        auto found = entries_.find(key);
+        if (found == entries_.end()) {
+            if (turnedLeft_ <= 0) return nullptr;
+            --turnedLeft_;
+            found = entries_.try_emplace(key).first;
+        }
+        memo = {picture.name, w, h, q, &found->second};
     }
-    Entry& e = found->second;
+    Entry& e = *memo.entry;
     e.lastUsed = frame_;
     if (!e.raster) {
         e.raster = MakeSurface(w, h);
@@ -173,6 +183,8 @@ void PictureCache::EndFrame() {
 void PictureCache::ForgetMemos() {
     rasterMemos_.clear();
     motionMemos_.clear();
+    turnMemos_.clear();
+    turnedMemos_.clear();
 }
 
 void PictureCache::Clear() {

@@ -88,6 +88,16 @@ class PictureCache {
         std::string name;
         Motion* motion = nullptr;
     };
+    struct TurnMemo {
+        std::string name;
+        Turn* turn = nullptr;
+    };
+    struct TurnedMemo {
+        std::string name;
+        int w = 0, h = 0;
+        glm::ivec4 turn{0};
+        Entry* entry = nullptr;
+    };
     void ForgetMemos();
 
     std::map<std::string, Entry> entries_;
@@ -95,6 +105,8 @@ class PictureCache {
     std::map<std::pair<std::string, const void*>, Turn> turns_;
     std::map<const VectorPicture*, RasterMemo> rasterMemos_;
     std::map<std::pair<const VectorPicture*, const void*>, MotionMemo> motionMemos_;
+    std::map<std::pair<const VectorPicture*, const void*>, TurnMemo> turnMemos_;
+    std::map<const VectorPicture*, TurnedMemo> turnedMemos_;
     std::deque<SurfacePtr> frameOnly_;
     std::int64_t frame_ = 0;
     std::int64_t nextSweep_ = 0;  // the first frame anything can have been unused too long

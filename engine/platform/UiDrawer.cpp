@@ -203,7 +203,10 @@ void CollectInterface(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& 
     // graphic's step (the others point into it: small enough to sit inside their std::function
     // unallocated).
     auto list = std::make_shared<std::vector<UiTree::DrawnGraphic>>();
+    thread_local std::size_t lastCount = 0;  // room for as many as last time, grown once
+    list->reserve(lastCount);
     UiTree::LayOutAndList(scene, *list);
+    lastCount = list->size();
     bool first = true;
     for (const UiTree::DrawnGraphic& d : *list) {
         Graphic* g = d.graphic;

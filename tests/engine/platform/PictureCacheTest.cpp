@@ -192,3 +192,55 @@ TEST(PictureCache, ThePictureObjectsLastRasterIsFoundAgainOnlyWhileItHolds) {
     p.name = "r";
     EXPECT_EQ(cache.RasterSize(p, &x, 53, 53), glm::ivec2(53, 53));
 }
+
+TEST(PictureCache, ThePictureObjectsLastTurnedRasterAndTurnAreFoundAgainOnlyWhileTheyHold) {
+    // The same memory for turned pictures: the raster given must be the one of the picture's
+    // name, size and turn, and the turn watched per name and drawer.
+    eng::VectorPicture p{"p", {10, 10}, nullptr, true};
+    PictureCache cache;
+    cairo_matrix_t quarter, other;
+    cairo_matrix_init(&quarter, 0, 20, -20, 0, 0, 0);  // 20 px, a quarter turn
+    cairo_matrix_init(&other, 14.1, 14.1, -14.1, 14.1, 0, 0);
+    glm::vec2 corner;
+    cairo_surface_t* first = cache.TurnedRaster(p, quarter, eng::Color::White(), &corner);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.TurnedRaster(p, quarter, eng::Color::White(), &corner), first);
+    cairo_surface_t* turned = cache.TurnedRaster(p, other, eng::Color::White(), &corner);
+    EXPECT_NE(turned, first);
+    EXPECT_EQ(cache.TurnedRaster(p, quarter, eng::Color::White(), &corner), first);
+    cairo_matrix_t larger = quarter;
+    larger.yx = 30;
+    larger.xy = -30;  // the same turn, larger: another raster
+    EXPECT_NE(cache.TurnedRaster(p, larger, eng::Color::White(), &corner), first);
+    EXPECT_EQ(cache.rasterizations(), 3);
+    p.name = "q";
+    EXPECT_NE(cache.TurnedRaster(p, quarter, eng::Color::White(), &corner), first);
+    EXPECT_EQ(cache.rasterizations(), 4);
+    p.name = "p";
+    EXPECT_EQ(cache.TurnedRaster(p, quarter, eng::Color::White(), &corner), first);
+
+    // Dropped while unused: painted again, not the freed raster found through the memory.
+    for (std::int64_t f = 0; f <= PictureCache::kKeepFrames + 1; ++f)
+        cache.EndFrame();
+    EXPECT_EQ(cache.size(), 0u);
+    ASSERT_NE(cache.TurnedRaster(p, quarter, eng::Color::White(), &corner), nullptr);
+    EXPECT_EQ(cache.rasterizations(), 5);
+
+    // The turn is watched per name and drawer: steady after kSteadyFrames, a renamed picture
+    // at rest at once, and a watch dropped by the sweep starts again at rest.
+    const int x = 0;
+    EXPECT_TRUE(cache.TurnIsSteady(p, &x, quarter));
+    EXPECT_FALSE(cache.TurnIsSteady(p, &x, other));
+    for (std::int64_t f = 0; f < PictureCache::kSteadyFrames; ++f) {
+        cache.EndFrame();
+        EXPECT_EQ(cache.TurnIsSteady(p, &x, other), f + 1 == PictureCache::kSteadyFrames) << f;
+    }
+    EXPECT_FALSE(cache.TurnIsSteady(p, &x, quarter));
+    p.name = "r";
+    EXPECT_TRUE(cache.TurnIsSteady(p, &x, other));
+    p.name = "p";
+    EXPECT_FALSE(cache.TurnIsSteady(p, &x, other));  // p's own watch: it just turned
+    for (std::int64_t f = 0; f <= PictureCache::kKeepFrames + 1; ++f)
+        cache.EndFrame();
+    EXPECT_TRUE(cache.TurnIsSteady(p, &x, other));
+}
