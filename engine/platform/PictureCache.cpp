@@ -14,20 +14,29 @@ int PictureCache::StepUp(float pixels) {
     return std::min(kMaxSide, static_cast<int>(std::ceil(std::exp2(steps / 4.0))));
 }
 
+template <class Watch>
+Watch& PictureCache::WatchOf(
+    std::map<std::pair<const VectorPicture*, const void*>, WatchMemo<Watch>>& memos,
+    std::map<std::pair<std::string, const void*>, Watch>& watches, const VectorPicture& picture,
+    const void* drawer, bool* first) {
+    WatchMemo<Watch>& memo = memos[{&picture, drawer}];
+    *first = false;
+    if (!memo.watch || memo.name != picture.name) {
+        auto [it, added] = watches.try_emplace({picture.name, drawer});
+        *first = added;
+        memo = {picture.name, &it->second};
+    }
+    return *memo.watch;
+}
+
 glm::ivec2 PictureCache::RasterSize(const VectorPicture& picture, const void* drawer, float w,
                                     float h) {
     const auto side = [](float v) {
         return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide);
     };
     const glm::ivec2 exact{side(w), side(h)};
-    MotionMemo& memo = motionMemos_[{&picture, drawer}];
     bool first = false;
-    if (!memo.motion || memo.name != picture.name) {
-        auto [it, added] = motion_.try_emplace({picture.name, drawer});
-        first = added;
-        memo = {picture.name, &it->second};
-    }
-    Motion& m = *memo.motion;
+    Motion& m = WatchOf(motionMemos_, motion_, picture, drawer, &first);
     m.lastUsed = frame_;
     if (first) {
         m.lastSize = exact;
@@ -94,14 +103,8 @@ glm::ivec4 Quantized(const cairo_matrix_t& m) {
 bool PictureCache::TurnIsSteady(const VectorPicture& picture, const void* drawer,
                                 const cairo_matrix_t& linear) {
     const glm::ivec4 now = Quantized(linear);
-    TurnMemo& memo = turnMemos_[{&picture, drawer}];
     bool first = false;
-    if (!memo.turn || memo.name != picture.name) {
-        auto [it, added] = turns_.try_emplace({picture.name, drawer});
-        first = added;
-        memo = {picture.name, &it->second};
-    }
-    Turn& t = *memo.turn;
+    Turn& t = WatchOf(turnMemos_, turns_, picture, drawer, &first);
     t.lastUsed = frame_;
     if (first) {
         t.last = now;

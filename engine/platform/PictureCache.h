@@ -84,14 +84,19 @@ class PictureCache {
         int w = 0, h = 0;
         Entry* entry = nullptr;
     };
-    struct MotionMemo {
+    // A watch (of a size or a turn) kept per picture name and drawer, remembered per picture
+    // object and drawer.
+    template <class Watch>
+    struct WatchMemo {
         std::string name;
-        Motion* motion = nullptr;
+        Watch* watch = nullptr;
     };
-    struct TurnMemo {
-        std::string name;
-        Turn* turn = nullptr;
-    };
+    // The picture's watch for the drawer, through its memo; *first when it was made just now.
+    template <class Watch>
+    static Watch& WatchOf(
+        std::map<std::pair<const VectorPicture*, const void*>, WatchMemo<Watch>>& memos,
+        std::map<std::pair<std::string, const void*>, Watch>& watches, const VectorPicture& picture,
+        const void* drawer, bool* first);
     struct TurnedMemo {
         std::string name;
         int w = 0, h = 0;
@@ -104,8 +109,8 @@ class PictureCache {
     std::map<std::pair<std::string, const void*>, Motion> motion_;
     std::map<std::pair<std::string, const void*>, Turn> turns_;
     std::map<const VectorPicture*, RasterMemo> rasterMemos_;
-    std::map<std::pair<const VectorPicture*, const void*>, MotionMemo> motionMemos_;
-    std::map<std::pair<const VectorPicture*, const void*>, TurnMemo> turnMemos_;
+    std::map<std::pair<const VectorPicture*, const void*>, WatchMemo<Motion>> motionMemos_;
+    std::map<std::pair<const VectorPicture*, const void*>, WatchMemo<Turn>> turnMemos_;
     std::map<const VectorPicture*, TurnedMemo> turnedMemos_;
     std::deque<SurfacePtr> frameOnly_;
     std::int64_t frame_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,25 +24,51 @@ bool IsRootCanvasObject(const GameObject& o) {
 
 // What a component is, as far as the walks below ask. A cast's answer depends on the
 // component's type alone, so it is found once per type: the walks run over the whole interface
-// every frame, and two failing casts per component were a good part of an idle frame.
+// every frame, and failing casts per component were a good part of an idle frame. The interface
+// has a handful of kinds, so they are kept in a short list looked through in order.
 struct Kinds {
-    bool rect = false, layout = false, graphic = false;
+    bool rect = false, layout = false, graphic = false, group = false, widget = false, mask = false;
 };
-const Kinds& KindsOf(const Behaviour& c) {
-    thread_local std::unordered_map<const std::type_info*, Kinds> known;
-    auto [it, added] = known.try_emplace(&typeid(c));
-    if (added)
-        it->second = {dynamic_cast<const UiRect*>(&c) != nullptr,
+Kinds KindsOf(const Behaviour& c) {
+    thread_local std::vector<std::pair<const std::type_info*, Kinds>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, kinds] : known)
+        if (t == type) return kinds;
+    const Kinds kinds{dynamic_cast<const UiRect*>(&c) != nullptr,
                       dynamic_cast<const LayoutGroup*>(&c) != nullptr,
-                      dynamic_cast<const Graphic*>(&c) != nullptr};
-    return it->second;
+                      dynamic_cast<const Graphic*>(&c) != nullptr,
+                      dynamic_cast<const CanvasGroup*>(&c) != nullptr,
+                      dynamic_cast<const Selectable*>(&c) != nullptr,
+                      dynamic_cast<const RectMask*>(&c) != nullptr};
+    known.emplace_back(type, kinds);
+    return kinds;
+}
+
+// The first component of each kind the draw list asks about, as GetComponent finds them, in one
+// look through the object's components.
+struct FirstOfKinds {
+    CanvasGroup* group = nullptr;
+    bool widget = false;
+    RectMask* mask = nullptr;
+    UiRect* rect = nullptr;
+};
+FirstOfKinds FindFirstOfKinds(const GameObject& o) {
+    FirstOfKinds f;
+    for (const auto& c : o.components()) {
+        const Kinds k = KindsOf(*c);
+        if (k.group && !f.group) f.group = static_cast<CanvasGroup*>(c.get());
+        if (k.widget) f.widget = true;
+        if (k.mask && !f.mask) f.mask = static_cast<RectMask*>(c.get());
+        if (k.rect && !f.rect) f.rect = static_cast<UiRect*>(c.get());
+    }
+    return f;
 }
 
 // The layout pass's work on one component. The pass visits parents before children, and a
 // rectangle's refresh reads only its parent's (a group's Arrange moves its children, never its own
 // rectangle), so each rectangle is refreshed once, under a parent refreshed just before, instead
 // of walking up its whole chain of parents again.
-void LayOut(Behaviour& c, const Kinds& kinds) {
+void LayOut(Behaviour& c, Kinds kinds) {
     if (kinds.rect) static_cast<UiRect*>(&c)->RefreshUnderFreshParent();
     if (kinds.layout) {
         auto* g = static_cast<LayoutGroup*>(&c);
@@ -115,20 +141,18 @@ struct Above {
 
     // An object's group and widget count for its own graphics and those below; its mask only
     // for those below (pushed by PushMask after its own graphics).
-    Pushed Push(const GameObject& o) {
+    Pushed Push(const GameObject& o, const FirstOfKinds& f) {
         Pushed p;
-        groups.push_back(o.GetComponent<CanvasGroup>());
-        if (o.GetComponent<Selectable>()) {
+        groups.push_back(f.group);
+        if (f.widget) {
             widgets.push_back(const_cast<GameObject*>(&o));
             p.widget = true;
         }
         return p;
     }
-    void PushMask(const GameObject& o, Pushed& p) {
-        RectMask* mask = o.GetComponent<RectMask>();
-        UiRect* rect = o.GetComponent<UiRect>();
-        if (!mask || !mask->enabled() || !rect) return;
-        masks.push_back(rect->ScreenRect());
+    void PushMask(const FirstOfKinds& f, Pushed& p) {
+        if (!f.mask || !f.mask->enabled() || !f.rect) return;
+        masks.push_back(f.rect->ScreenRect());
         p.mask = true;
     }
     void Pop(const Pushed& p) {
@@ -142,16 +166,17 @@ struct Above {
     // depend on the layout.
     void Visit(GameObject& o) {
         if (o.IsDestroyed() || !o.activeInHierarchy()) return;
-        Pushed p = Push(o);
+        const FirstOfKinds f = FindFirstOfKinds(o);
+        Pushed p = Push(o, f);
         for (const auto& c : o.components()) {
-            const Kinds& kinds = KindsOf(*c);
+            const Kinds kinds = KindsOf(*c);
             LayOut(*c, kinds);
             if (kinds.graphic) {
                 auto* g = static_cast<Graphic*>(c.get());
                 if (g->isActiveAndEnabled()) Add(*g);
             }
         }
-        PushMask(o, p);
+        PushMask(f, p);
         // The children as they are now: nothing here adds any.
         for (GameObject* child : o.children())
             Visit(*child);
@@ -180,8 +205,9 @@ struct Above {
             chain.push_back(o);
         std::vector<Pushed> pushed;
         for (auto o = chain.rbegin(); o != chain.rend(); ++o) {
-            pushed.push_back(Push(**o));
-            PushMask(**o, pushed.back());
+            const FirstOfKinds f = FindFirstOfKinds(**o);
+            pushed.push_back(Push(**o, f));
+            PushMask(f, pushed.back());
         }
         Visit(root);
         for (auto p = pushed.rbegin(); p != pushed.rend(); ++p)
