@@ -10,8 +10,8 @@ import time
 # A loaded machine may take a while to open the first window.
 WINDOW_WAIT_SECONDS = 30.0
 
-# What xdotool, ImageMagick's import and libX11 say when the server refused the connection.
-_NO_DISPLAY = ("Can't open display", "unable to open X server", "cannot open the X display")
+# What xdotool and ImageMagick's import say when the server refused the connection.
+_NO_DISPLAY = ("Can't open display", "unable to open X server")
 
 
 def x_run(args, **kwargs):
@@ -35,9 +35,9 @@ def xdotool(*args):
 
 
 def close_window(win):
-    """Asks the window to close, as a window manager's close button does."""
+    """Asks the window to close, as a window manager's close button does (it tries again itself)."""
     closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
-    x_run(["python3", closer, win])
+    subprocess.run(["python3", closer, win])
 
 
 def start(pet, work, scene):
