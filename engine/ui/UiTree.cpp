@@ -129,7 +129,7 @@ std::vector<Graphic*> UiTree::DrawOrder(const Scene& scene) {
 
 namespace {
 
-// What DrawList's walk keeps of the objects above the one it visits, from the top down.
+// What LayOutAndList's walk keeps of the objects above the one it visits, from the top down.
 struct Above {
     std::vector<CanvasGroup*> groups;  // every object's canvas group (null when it has none)
     std::vector<GameObject*> widgets;  // the objects with a widget
@@ -219,7 +219,11 @@ struct Above {
 
 void UiTree::LayOutAndList(const Scene& scene, std::vector<DrawnGraphic>& out) {
     out.clear();
-    thread_local Above above;
+    thread_local Above above;  // its lists keep their room from frame to frame
+    // Empty already, unless a walk was cut short by an exception.
+    above.groups.clear();
+    above.widgets.clear();
+    above.masks.clear();
     above.out = &out;
     for (Canvas* c : RootCanvases(scene))
         above.VisitRoot(c->gameObject());
