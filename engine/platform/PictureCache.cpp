@@ -54,8 +54,29 @@ glm::ivec2 PictureCache::RasterSize(const VectorPicture& picture, const void* dr
         m.changedAt = frame_;
     }
     // A size already rasterized costs nothing: take it exactly.
-    if (!m.moving || entries_.contains(picture.CacheKey(exact.x, exact.y))) return exact;
+    if (!m.moving || HasRaster(picture, exact)) return exact;
     return {StepUp(w), StepUp(h)};
+}
+
+bool PictureCache::HasRaster(const VectorPicture& picture, glm::ivec2 size) {
+    // Asked every frame for every moving picture, whose exact size is mostly not kept: the answer
+    // is remembered per picture object until a raster is added (or the sweep forgets it).
+    if (auto m = rasterMemos_.find(&picture); m != rasterMemos_.end() && m->second.entry &&
+                                              m->second.w == size.x && m->second.h == size.y &&
+                                              m->second.name == picture.name)
+        return true;
+    AbsentMemo& absent = absentMemos_[&picture];
+    if (absent.added == entriesAdded_ && absent.size == size && absent.name == picture.name)
+        return false;
+    if (entries_.contains(picture.CacheKey(size.x, size.y))) return true;
+    absent = {picture.name, size, entriesAdded_};
+    return false;
+}
+
+PictureCache::Entry& PictureCache::Entered(const std::string& key) {
+    auto [it, added] = entries_.try_emplace(key);
+    if (added) ++entriesAdded_;
+    return it->second;
 }
 
 SurfacePtr PictureCache::Paint(const VectorPicture& picture, int w, int h) {
@@ -82,7 +103,7 @@ cairo_surface_t* PictureCache::Raster(const VectorPicture& picture, int w, int h
     }
     RasterMemo& memo = rasterMemos_[&picture];
     if (!memo.entry || memo.w != w || memo.h != h || memo.name != picture.name)
-        memo = {picture.name, w, h, &entries_[picture.CacheKey(w, h)]};
+        memo = {picture.name, w, h, &Entered(picture.CacheKey(w, h))};
     Entry& e = *memo.entry;
     e.lastUsed = frame_;
     if (!e.raster) e.raster = Paint(picture, w, h);
@@ -138,6 +159,7 @@ cairo_surface_t* PictureCache::TurnedRaster(const VectorPicture& picture,
             if (turnedLeft_ <= 0) return nullptr;
             --turnedLeft_;
             found = entries_.try_emplace(key).first;
+            ++entriesAdded_;
         }
         memo = {picture.name, w, h, q, &found->second};
     }
@@ -188,6 +210,7 @@ void PictureCache::ForgetMemos() {
     motionMemos_.clear();
     turnMemos_.clear();
     turnedMemos_.clear();
+    absentMemos_.clear();
 }
 
 void PictureCache::Clear() {

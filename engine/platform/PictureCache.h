@@ -104,6 +104,15 @@ class PictureCache {
         Entry* entry = nullptr;
     };
     void ForgetMemos();
+    // Is a raster of the picture at this size kept? Entered: the entry under a key, made if new.
+    bool HasRaster(const VectorPicture& picture, glm::ivec2 size);
+    Entry& Entered(const std::string& key);
+    // A size found not kept, while no raster has been added since.
+    struct AbsentMemo {
+        std::string name;
+        glm::ivec2 size{0};
+        std::int64_t added = -1;
+    };
 
     std::map<std::string, Entry> entries_;
     std::map<std::pair<std::string, const void*>, Motion> motion_;
@@ -112,6 +121,8 @@ class PictureCache {
     std::map<std::pair<const VectorPicture*, const void*>, WatchMemo<Motion>> motionMemos_;
     std::map<std::pair<const VectorPicture*, const void*>, WatchMemo<Turn>> turnMemos_;
     std::map<const VectorPicture*, TurnedMemo> turnedMemos_;
+    std::map<const VectorPicture*, AbsentMemo> absentMemos_;
+    std::int64_t entriesAdded_ = 0;  // rasters added to entries_ since the start
     std::deque<SurfacePtr> frameOnly_;
     std::int64_t frame_ = 0;
     std::int64_t nextSweep_ = 0;  // the first frame anything can have been unused too long

@@ -244,3 +244,37 @@ TEST(PictureCache, ThePictureObjectsLastTurnedRasterAndTurnAreFoundAgainOnlyWhil
         cache.EndFrame();
     EXPECT_TRUE(cache.TurnIsSteady(p, &x, other));
 }
+
+TEST(PictureCache, AMovingPictureTakesItsExactSizeAsSoonAsThatRasterIsKept) {
+    // Whether a moving picture's exact size is kept is remembered while no raster is added: a
+    // raster added at that size (by another drawer, or the picture's own object) must be taken at
+    // once, and a dropped one must not.
+    eng::VectorPicture p{"p", {10, 10}, nullptr, true};
+    PictureCache cache;
+    const int x = 0, y = 0;
+    cache.RasterSize(p, &x, 40, 40);
+    cache.RasterSize(p, &x, 45, 45);  // a second change soon after: moving
+    const glm::ivec2 stepped = cache.RasterSize(p, &x, 50.3f, 50.3f);
+    ASSERT_NE(stepped, glm::ivec2(50, 50));
+    cache.Raster(p, stepped.x, stepped.y);
+    EXPECT_EQ(cache.RasterSize(p, &x, 50.3f, 50.3f), stepped);  // still not kept at 50
+    cache.Raster(p, 50, 50);
+    EXPECT_EQ(cache.RasterSize(p, &x, 50.2f, 50.2f), glm::ivec2(50, 50));
+    // Another picture object of the same name kept it: found by its key.
+    eng::VectorPicture twin{"p", {10, 10}, nullptr, true};
+    cache.RasterSize(twin, &y, 40, 40);
+    cache.RasterSize(twin, &y, 45, 45);
+    EXPECT_EQ(cache.RasterSize(twin, &y, 49.8f, 49.8f), glm::ivec2(50, 50));
+    const glm::ivec2 other = cache.RasterSize(twin, &y, 61.3f, 61.3f);
+    ASSERT_NE(other, glm::ivec2(61, 61));
+    cache.Raster(p, 61, 61);  // kept through the other object
+    EXPECT_EQ(cache.RasterSize(twin, &y, 61.3f, 61.3f), glm::ivec2(61, 61));
+    // Dropped by the sweep: stepped again while moving.
+    for (std::int64_t f = 0; f <= PictureCache::kKeepFrames + 1; ++f) {
+        if (f % 2 == 0) cache.RasterSize(p, &x, 50.3f + 0.5f * static_cast<float>(f % 4), 50.3f);
+        cache.EndFrame();
+    }
+    ASSERT_FALSE(cache.Contains("p@50x50"));
+    cache.RasterSize(p, &x, 44, 44);
+    EXPECT_NE(cache.RasterSize(p, &x, 50.2f, 50.2f), glm::ivec2(50, 50));
+}
