@@ -1,13 +1,13 @@
 """Finds the archery target's bull's-eye in a window grab: the centre of its yellow pixels below
 the display's top bar. Returns window pixels (top-left origin), or None."""
-import subprocess
+import window_game
 
 BULL = (255, 211, 92)  # the bull's-eye yellow
 
 
 def bull_centre(win, width, height, top=130):
-    out = subprocess.run(["import", "-window", win, "-crop", f"{width}x{height - top}+0+{top}",
-                          "+repage", "-depth", "8", "rgb:-"], capture_output=True).stdout
+    out = window_game.x_run(["import", "-window", win, "-crop", f"{width}x{height - top}+0+{top}",
+                            "+repage", "-depth", "8", "rgb:-"]).stdout
     xs, ys = [], []
     for i in range(0, len(out) - 2, 3):
         r, g, b = out[i], out[i + 1], out[i + 2]

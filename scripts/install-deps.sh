@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ make pkg-config git
-    libsdl2-dev libsdl2-ttf-dev libcairo2-dev libbox2d-dev libbullet-dev libglm-dev
+    libsdl2-dev libcairo2-dev libbox2d-dev libbullet-dev libglm-dev
     nlohmann-json3-dev libsqlite3-dev sqlite3 libkissfft-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick python3

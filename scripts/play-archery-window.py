@@ -19,15 +19,14 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import archery_aim  # noqa: E402
 import archery_look  # noqa: E402
+import window_game  # noqa: E402
 
 pet, work = sys.argv[1], sys.argv[2]
 shots = int(sys.argv[3]) if len(sys.argv) > 3 else 4
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 PLAY_BUTTON = (480, 231)  # on the 960x540 picture
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout.strip()
+xdotool = window_game.xdotool
 
 
 def geometry(win):
@@ -128,7 +127,7 @@ def main():
             print("no target to be seen")
             break
         done += 1
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     print(f"{done} shots in the window; score {state['score']}, {state['coins']} coins, "

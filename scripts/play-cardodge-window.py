@@ -11,13 +11,15 @@ Usage: play-cardodge-window.py path/to/pet work-dir [score]
 """
 import json
 import os
-import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_game  # noqa: E402
+
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 W, H = 540, 960
 LANES = (137, 270, 403)        # lane centres in window pixels
@@ -27,13 +29,11 @@ BESIDE_BOTTOM = 830            # down to the back of the car, for the lanes besi
 LEFT_BUTTON, RIGHT_BUTTON = (86, 880), (454, 880)
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+xdotool = window_game.xdotool
 
 
 def grab(win):
-    out = subprocess.run(["import", "-window", win, "-depth", "8", "rgb:-"],
-                         capture_output=True).stdout
+    out = window_game.x_run(["import", "-window", win, "-depth", "8", "rgb:-"]).stdout
     return out if len(out) >= W * H * 3 else None
 
 
@@ -87,17 +87,7 @@ def wait_lane(win, lane, seconds=2.0):
 
 
 def main():
-    os.makedirs(work, exist_ok=True)
-    dump = os.path.join(work, "state.json")
-    err = open(os.path.join(work, "err"), "w")
-    game = subprocess.Popen([pet, "--scene", "5", "--data-dir", os.path.join(work, "data"),
-                             "--host", "none", "--dump-state", dump], stderr=err)
-    win = ""
-    for _ in range(600):  # a loaded machine may take a while to open it
-        win = xdotool("search", "--name", "^Pet$").split("\n")[0]
-        if win:
-            break
-        time.sleep(0.05)
+    game, win, dump = window_game.start(pet, work, 5)
     if not win:
         print("no window appeared")
         game.kill()
@@ -108,7 +98,7 @@ def main():
     lane = car_lane(img) if img else None
     if lane is None:
         print("the car is not to be seen")
-        subprocess.run([sys.executable, closer, win])
+        window_game.close_window(win)
         game.wait(timeout=20)
         return 1
 
@@ -149,7 +139,7 @@ def main():
                 wait_lane(win, target, 0.6)
         time.sleep(0.02)
     time.sleep(0.3)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     for name, ok in checks:

@@ -10,7 +10,6 @@ Usage: play-circle-window.py path/to/pet work-dir [taps]
 """
 import json
 import os
-import subprocess
 import sys
 import time
 
@@ -19,7 +18,6 @@ import window_game  # noqa: E402
 
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 4
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 # Spots of the 540x960 picture: the pointer's body and the wheel's rim just above it.
 POINTER = (279, 727)
@@ -37,9 +35,8 @@ def colours(win):
     """The colours at the two spots, read from one grab of the strip between them."""
     x, top = SECTOR
     height = POINTER[1] - top + 1
-    out = subprocess.run(
-        ["import", "-window", win, "-crop", f"1x{height}+{x}+{top}", "+repage", "txt:-"],
-        capture_output=True, text=True).stdout.splitlines()
+    out = window_game.x_run(
+        ["import", "-window", win, "-crop", f"1x{height}+{x}+{top}", "+repage", "txt:-"], text=True).stdout.splitlines()
     pixels = [line for line in out if not line.startswith("#")]
     if len(pixels) < height:
         return None, None
@@ -90,7 +87,7 @@ def main():
             xdotool("mousemove", "--window", win, *map(str, WHEEL_CENTRE), "click", "1")
             taps, last = taps + 1, time.time()
     time.sleep(0.3)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     print(f"{taps} right clicks in {games} game(s); the game paid {state['coins']} coins "

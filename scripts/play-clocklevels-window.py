@@ -22,7 +22,6 @@ import window_game  # noqa: E402
 
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 W, H = 960, 540
 PLAY_BUTTON = (340, 482)
@@ -53,7 +52,7 @@ def grab(win, crop=None, sample=None):
     if crop:
         x, y, w, h = crop
         args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
-    out = subprocess.run(args + ["-depth", "8", "ppm:-"], capture_output=True).stdout
+    out = window_game.x_run(args + ["-depth", "8", "ppm:-"]).stdout
     if sample and out:
         out = subprocess.run(["convert", "ppm:-", "-sample", sample, "ppm:-"], input=out,
                              capture_output=True).stdout
@@ -240,7 +239,7 @@ def main():
         if after and math.hypot(after[0][0] - target[0], after[0][1] - target[1]) < radius:
             landings += 1
     time.sleep(0.3)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     print(f"{landings} landings, {misses} misses, window landscape: {landscape}; the game paid "

@@ -11,7 +11,6 @@ Usage: play-mazeballs-window.py path/to/pet work-dir
 """
 import json
 import os
-import subprocess
 import sys
 import time
 
@@ -19,7 +18,6 @@ sys.dont_write_bytecode = True
 import window_game  # noqa: E402
 
 pet, work = sys.argv[1], sys.argv[2]
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 BALLS_BUTTON = (270, 522)
 DRAG_FROM = (270, 720)
@@ -53,7 +51,7 @@ def main():
     time.sleep(KEY_SECONDS)
     xdotool("keyup", "--window", win, "Left")
     time.sleep(0.3)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     x = state.get("playerX", 0.0)

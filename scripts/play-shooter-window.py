@@ -17,9 +17,12 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_game  # noqa: E402
+
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 ROW_Y = 562             # the row through a hoop at the bottom of the wheel (540x960 picture)
 ROW_X0, ROW_X1 = 150, 390
@@ -37,23 +40,20 @@ CARD = (255, 244, 224)  # the restart card's cream
 CARD_SPOT = (270, 420)
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+xdotool = window_game.xdotool
 
 
 def grab_row(win):
     """The pixels of the watched row and the card spot, from one grab."""
     width = ROW_X1 - ROW_X0 + 1
-    out = subprocess.run(
-        ["import", "-window", win, "-crop", f"{width}x1+{ROW_X0}+{ROW_Y}", "+repage", "txt:-"],
-        capture_output=True, text=True).stdout.splitlines()
+    out = window_game.x_run(
+        ["import", "-window", win, "-crop", f"{width}x1+{ROW_X0}+{ROW_Y}", "+repage", "txt:-"], text=True).stdout.splitlines()
     return [rgb(line) for line in out if not line.startswith("#")]
 
 
 def grab_spot(win, spot):
-    out = subprocess.run(
-        ["import", "-window", win, "-crop", f"1x1+{spot[0]}+{spot[1]}", "+repage", "txt:-"],
-        capture_output=True, text=True).stdout.splitlines()
+    out = window_game.x_run(
+        ["import", "-window", win, "-crop", f"1x1+{spot[0]}+{spot[1]}", "+repage", "txt:-"], text=True).stdout.splitlines()
     pixels = [rgb(line) for line in out if not line.startswith("#")]
     return pixels[0] if pixels else None
 
@@ -150,7 +150,7 @@ def main():
             print(f"game {games}: {points} point(s)", flush=True)
     best = max(best, points)
     time.sleep(0.3)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     result = state(dump)
     print(f"{best} point(s) in the best of {games} game(s); the last game counted "

@@ -12,7 +12,6 @@ Usage: play-snake-window.py path/to/pet work-dir [apples]
 import collections
 import json
 import os
-import subprocess
 import sys
 import time
 
@@ -21,7 +20,6 @@ import window_game  # noqa: E402
 
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 # The field in the 540x960 picture: 15 x 13 cells of 32 pixels from (30, 176).
 LEFT, TOP, CELL, COLUMNS, ROWS = 30, 176, 32, 15, 13
@@ -37,8 +35,8 @@ xdotool = window_game.xdotool
 
 
 def grab(win):
-    out = subprocess.run(["import", "-window", win, "-crop", f"{COLUMNS * CELL}x{ROWS * CELL}"
-                          f"+{LEFT}+{TOP}", "-depth", "8", "rgb:-"], capture_output=True).stdout
+    out = window_game.x_run(["import", "-window", win, "-crop", f"{COLUMNS * CELL}x{ROWS * CELL}"
+                            f"+{LEFT}+{TOP}", "-depth", "8", "rgb:-"]).stdout
     return out if len(out) == COLUMNS * CELL * ROWS * CELL * 3 else None
 
 
@@ -135,7 +133,7 @@ def main():
                 xdotool("mousemove", "--window", win, *map(str, BUTTONS[step]), "click", "1")
                 presses["button"] += 1
     time.sleep(0.5)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     print(f"{presses['key']} arrow keys and {presses['button']} button clicks; the game counted "

@@ -10,7 +10,6 @@ Usage: play-tapjump-window.py path/to/pet work-dir [clicks]
 """
 import json
 import os
-import subprocess
 import sys
 import time
 
@@ -19,7 +18,6 @@ import window_game  # noqa: E402
 
 pet, work = sys.argv[1], sys.argv[2]
 wanted = int(sys.argv[3]) if len(sys.argv) > 3 else 12
-closer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-close-window.py")
 
 PLAY_BUTTON = (270, 500)
 AGAIN_BUTTON = (270, 480)
@@ -32,8 +30,8 @@ xdotool = window_game.xdotool
 
 
 def colour(win, spot):
-    out = subprocess.run(["import", "-window", win, "-crop", f"1x1+{spot[0]}+{spot[1]}",
-                          "+repage", "txt:-"], capture_output=True, text=True).stdout.splitlines()
+    out = window_game.x_run(["import", "-window", win, "-crop", f"1x1+{spot[0]}+{spot[1]}",
+                            "+repage", "txt:-"], text=True).stdout.splitlines()
     pixels = [line for line in out if not line.startswith("#")]
     if not pixels:
         return None
@@ -74,7 +72,7 @@ def main():
         in_game += 1
         time.sleep(0.45)
     time.sleep(0.3)
-    subprocess.run([sys.executable, closer, win])
+    window_game.close_window(win)
     game.wait(timeout=20)
     state = json.load(open(dump))["minigame"]
     print(f"{sky} sky clicks in {games} game(s); the last game took {state['pushes']} pushes "

@@ -7,6 +7,7 @@ manager, where `xdotool windowclose` would destroy the window instead of asking 
 """
 import ctypes
 import sys
+import time
 
 
 class ClientMessage(ctypes.Structure):
@@ -38,7 +39,13 @@ def main() -> int:
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
-    display = x11.XOpenDisplay(None)
+    # A busy X server may reset a connection made just after another one closed: try again.
+    display = None
+    for attempt in range(10):
+        display = x11.XOpenDisplay(None)
+        if display:
+            break
+        time.sleep(0.02 * (attempt + 1))
     if not display:
         print("cannot open the X display", file=sys.stderr)
         return 1

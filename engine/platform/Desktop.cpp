@@ -369,18 +369,15 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
         if (error) *error = why;
         return nullptr;
     };
+    // A window nobody sees is no window: video is started on a display that can be seen (with
+    // a few tries on a busy one), or the run ends with the one line.
     std::string noDisplay;
-    if (options.requireDisplay && !DisplayAvailable(&noDisplay)) return fail(noDisplay);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (options.requireDisplay) {
+        if (!StartVisibleVideo(&noDisplay)) return fail(noDisplay);
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail(std::string("no display: cannot open a window (") + SDL_GetError() +
                     "); start with --headless to run without a window");
-    // The display may have been there a moment ago and SDL still fall back to an invisible
-    // driver now: a window nobody sees is no window.
-    if (options.requireDisplay)
-        if (auto no = NoDisplayMessage(ProbeStartedVideo())) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return fail(*no);
-        }
+    }
 
     auto impl = std::make_unique<Impl>(engine, options);
     int w = std::max(1, options.width), h = std::max(1, options.height);

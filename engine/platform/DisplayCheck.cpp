@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace eng::platform {
@@ -18,6 +19,30 @@ bool Invisible(const std::string& driver) {
 }
 
 const char* kSuggestion = "; start with --headless to run without a window";
+
+// Eight tries over about a second: 20, 40, 80, 160 ms, then 250 ms apart.
+constexpr int kVideoAttempts = 8;
+
+void PauseBeforeTry(int tryNumber) {
+    SDL_Delay(static_cast<Uint32>(std::min(250, 20 << std::min(tryNumber - 1, 4))));
+}
+
+// One try: SDL video started and kept when a window can be seen there, stopped otherwise.
+DisplayProbe TryStartVideo() {
+    DisplayProbe p;
+    p.displayVariable = Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+    if (!p.displayVariable && !Set("SDL_VIDEODRIVER")) {
+        p.skipped = true;
+        return p;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        p.initError = SDL_GetError();
+        return p;
+    }
+    p = ProbeStartedVideo();
+    if (NoDisplayMessage(p)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return p;
+}
 
 }  // namespace
 
@@ -39,18 +64,8 @@ std::optional<std::string> NoDisplayMessage(const DisplayProbe& p) {
 }
 
 DisplayProbe ProbeDisplay() {
-    DisplayProbe p;
-    p.displayVariable = Set("DISPLAY") || Set("WAYLAND_DISPLAY");
-    if (!p.displayVariable && !Set("SDL_VIDEODRIVER")) {
-        p.skipped = true;
-        return p;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        p.initError = SDL_GetError();
-        return p;
-    }
-    p = ProbeStartedVideo();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const DisplayProbe p = TryStartVideo();
+    if (!NoDisplayMessage(p)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return p;
 }
 
@@ -65,10 +80,28 @@ DisplayProbe ProbeStartedVideo() {
     return p;
 }
 
-bool DisplayAvailable(std::string* message) {
-    const auto no = NoDisplayMessage(ProbeDisplay());
+DisplayProbe TryUntilVisible(const std::function<DisplayProbe()>& attempt,
+                             const std::function<void(int)>& pause, int attempts) {
+    DisplayProbe p = attempt();
+    for (int tryNumber = 1; tryNumber < attempts && p.displayVariable && NoDisplayMessage(p);
+         ++tryNumber) {
+        pause(tryNumber);
+        p = attempt();
+    }
+    return p;
+}
+
+bool StartVisibleVideo(std::string* message) {
+    const auto no =
+        NoDisplayMessage(TryUntilVisible(TryStartVideo, PauseBeforeTry, kVideoAttempts));
     if (no && message) *message = *no;
     return !no;
+}
+
+bool DisplayAvailable(std::string* message) {
+    if (!StartVisibleVideo(message)) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
 }
 
 }  // namespace eng::platform

@@ -2,6 +2,7 @@
 // Can a window be shown here? Without an X11 or Wayland display SDL falls back to its
 // "offscreen" (or "dummy") video driver, which opens windows nobody can see. A run that wants a
 // window then says so in one line and should end (exit code 1) or be started with --headless.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,20 @@ DisplayProbe ProbeDisplay();
 // which on a busy machine can be the invisible fallback although the probe before found a display.
 DisplayProbe ProbeStartedVideo();
 
-// True when a window can be shown; otherwise false with the one line in *message.
+// True when a window can be shown; otherwise false with the one line in *message. Leaves SDL
+// video as it found it.
 bool DisplayAvailable(std::string* message);
+
+// Starts SDL video for a window that can be seen and leaves it started; otherwise stops it again
+// and returns false with the one line in *message. An X server short of time resets a connection
+// made just after another one closed (SDL opens, closes and opens again while it starts), so a
+// machine with a display set gets a few more tries a moment apart before the run gives up.
+bool StartVisibleVideo(std::string* message);
+
+// The tries behind StartVisibleVideo: calls `attempt` until it finds a display, at most
+// `attempts` times, and again only while a display variable is set; before each new try calls
+// `pause` with the try's number (1 for the second try).
+DisplayProbe TryUntilVisible(const std::function<DisplayProbe()>& attempt,
+                             const std::function<void(int)>& pause, int attempts);
 
 }  // namespace eng::platform

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "PlatformTestParts.h"
 #include "engine/platform/DisplayCheck.h"
 
@@ -86,4 +89,46 @@ TEST(DisplayCheck, WithoutDisplayVariablesSdlIsNotEvenStarted) {
     std::string message;
     EXPECT_FALSE(eng::platform::DisplayAvailable(&message));
     EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+}
+
+namespace {
+DisplayProbe Seen() {
+    return {true, "", "x11", true, false};
+}
+DisplayProbe Fallback(bool displaySet) {
+    return {true, "", "offscreen", displaySet, false};
+}
+DisplayProbe Refused() {
+    return {false, "x11 not available", "", true, false};
+}
+}  // namespace
+
+TEST(DisplayCheck, ABusyDisplayGetsMoreTriesAMomentApartAndNothingElseDoes) {
+    struct TriesCase {
+        const char* what;
+        std::vector<DisplayProbe> answers;  // what each try finds; the last one repeats
+        int tries;                          // expected tries
+        bool windowable;
+    };
+    const TriesCase cases[] = {
+        {"seen at once", {Seen()}, 1, true},
+        {"fallback twice, then seen", {Fallback(true), Fallback(true), Seen()}, 3, true},
+        {"refused, then seen", {Refused(), Seen()}, 2, true},
+        {"never seen although DISPLAY is set", {Fallback(true)}, 5, false},
+        {"no display variable: nothing to wait for", {Fallback(false)}, 1, false},
+        {"nothing to try", {Skipped()}, 1, false},
+    };
+    for (const TriesCase& c : cases) {
+        int tries = 0;
+        std::vector<int> pauses;
+        const DisplayProbe found = eng::platform::TryUntilVisible(
+            [&] { return c.answers[std::min<size_t>(tries++, c.answers.size() - 1)]; },
+            [&](int tryNumber) { pauses.push_back(tryNumber); }, 5);
+        EXPECT_EQ(tries, c.tries) << c.what;
+        EXPECT_EQ(!NoDisplayMessage(found).has_value(), c.windowable) << c.what;
+        // A pause before every try but the first, numbered from the second try.
+        ASSERT_EQ(pauses.size(), static_cast<size_t>(c.tries - 1)) << c.what;
+        for (size_t i = 0; i < pauses.size(); ++i)
+            EXPECT_EQ(pauses[i], int(i) + 1) << c.what;
+    }
 }
