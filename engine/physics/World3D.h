@@ -105,6 +105,11 @@ class World3D {
     void BuildBody(Actor& a, const btTransform& pose, const glm::vec3& scale,
                    const std::vector<Slot*>& solids);
     void TearDown(Actor& a);
+    // A loose entry to fill: a spare one (its vectors and Bullet memory kept) or a new one.
+    std::unique_ptr<Entry> TakeSpare();
+    // A collision object as new, made in `spent`'s memory when there is one.
+    static std::unique_ptr<btCollisionObject> FreshObject(std::unique_ptr<btCollisionObject> spent);
+    static constexpr std::size_t kMaxSpareEntries = 8;
     void RemoveEntry(Entry& e);
     void Follow(Actor& a, const WorldPose& placed);
     // A body of one centred sphere whose object was only scaled: its sphere is resized in place
@@ -132,6 +137,11 @@ class World3D {
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
     physics::ActorIndex<Actor> actors_;
     std::uint64_t nextSerial_ = 1;
+    // Loose entries taken out of the world, kept with their Bullet objects' memory for the next
+    // ones built (a breathing collider is built again every step); their objects and shapes are
+    // constructed anew in that memory, so Bullet sees fresh ones, as before.
+    std::vector<std::unique_ptr<Entry>> spare_;
+    std::vector<Slot*> solids_, triggers_;  // Build's lists, kept for their memory
 };
 
 }  // namespace eng
