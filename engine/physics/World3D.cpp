@@ -80,6 +80,11 @@ void World3D::Add(Collider& c) {
     auto slot = std::make_unique<Slot>();
     slot->collider = &c;
     slot->serial = nextSerial_++;
+    const std::type_info& kind = typeid(c);
+    slot->kind = kind == typeid(BoxCollider)       ? Slot::Class::Box
+                 : kind == typeid(SphereCollider)  ? Slot::Class::Sphere
+                 : kind == typeid(CapsuleCollider) ? Slot::Class::Capsule
+                                                   : Slot::Class::Unknown;
     a.slots.push_back(std::move(slot));
     a.dirty = true;
 }
@@ -153,9 +158,34 @@ World3D::BodySettings World3D::SettingsOf(const Actor& a) const {
     return s;
 }
 
+bool World3D::SameShape(const Slot& s) const {
+    const Collider& c = *s.collider;
+    const ColliderShape& was = s.applied;
+    // The same comparisons as ColliderShape's ==, field by field (a shape's other fields are the
+    // defaults on both sides).
+    if (s.kind == Slot::Class::Unknown) return c.Shape() == was;
+    if (!(c.isTrigger == was.isTrigger && c.center == was.center && c.friction == was.friction &&
+          c.bounciness == was.bounciness))
+        return false;
+    switch (s.kind) {
+        case Slot::Class::Box:
+            return static_cast<const BoxCollider&>(c).size == was.size;
+        case Slot::Class::Sphere:
+            return static_cast<const SphereCollider&>(c).radius == was.radius;
+        case Slot::Class::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            return capsule.radius == was.radius && capsule.height == was.height &&
+                   static_cast<int>(capsule.direction) == was.direction;
+        }
+        case Slot::Class::Unknown:
+            break;
+    }
+    return false;
+}
+
 bool World3D::ShapesChanged(const Actor& a) const {
     for (auto& s : a.slots)
-        if (!(s->collider->Shape() == s->applied)) return true;
+        if (!SameShape(*s)) return true;
     return false;
 }
 

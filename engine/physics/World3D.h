@@ -67,6 +67,9 @@ class World3D {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
         ColliderShape applied;
+        // The collider's own class when it is one of ours, so its fields can be compared with
+        // `applied` without making its shape (Collider::Shape) every step.
+        enum class Class { Unknown, Box, Sphere, Capsule } kind = Class::Unknown;
     };
     struct BodySettings {
         bool present = false;
@@ -101,6 +104,7 @@ class World3D {
     void EraseIfEmpty(Actor& a);
     BodySettings SettingsOf(const Actor& a) const;
     bool ShapesChanged(const Actor& a) const;
+    bool SameShape(const Slot& s) const;
     void Build(Actor& a, const WorldPose& placed);
     void BuildBody(Actor& a, const btTransform& pose, const glm::vec3& scale,
                    const std::vector<Slot*>& solids);

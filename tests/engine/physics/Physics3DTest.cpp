@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsTestSupport.h"
+#include "engine/physics/World3D.h"
 
 namespace {
 using namespace phystest;
@@ -551,6 +552,77 @@ TEST(Physics3D, AColliderBuiltAgainEachStepAnswersAsAFreshOne) {
             fresh.Steps(1);
             EXPECT_EQ(hits(kept), hits(fresh)) << shapes[current].what << " at " << scale;
         }
+    }
+}
+
+// The world notices a change to any field of a collider (it compares them with what it built,
+// field by field): after each change it holds what a world built with the changed collider holds.
+TEST(Physics3D, EveryFieldOfAColliderChangedIsBuiltAgain) {
+    struct Case {
+        const char* what;
+        std::function<eng::Collider&(GameObject&)> add;
+        std::function<void(eng::Collider&)> change;
+    };
+    auto box = [](GameObject& o) -> eng::Collider& {
+        return o.AddComponent<BoxCollider>(glm::vec3(1.0f, 0.5f, 0.3f));
+    };
+    auto sphere = [](GameObject& o) -> eng::Collider& {
+        return o.AddComponent<SphereCollider>(0.4f);
+    };
+    auto capsule = [](GameObject& o) -> eng::Collider& {
+        return o.AddComponent<CapsuleCollider>(0.3f, 1.5f);
+    };
+    const std::vector<Case> cases = {
+        {"box size", box, [](eng::Collider& c) { static_cast<BoxCollider&>(c).size.y = 0.7f; }},
+        {"box centre", box, [](eng::Collider& c) { c.center.x = 0.25f; }},
+        {"box trigger", box, [](eng::Collider& c) { c.isTrigger = true; }},
+        {"box friction", box, [](eng::Collider& c) { c.friction = 0.1f; }},
+        {"box bounciness", box, [](eng::Collider& c) { c.bounciness = 0.8f; }},
+        {"sphere radius", sphere,
+         [](eng::Collider& c) { static_cast<SphereCollider&>(c).radius = 0.6f; }},
+        {"sphere centre", sphere, [](eng::Collider& c) { c.center.z = -0.3f; }},
+        {"capsule radius", capsule,
+         [](eng::Collider& c) { static_cast<CapsuleCollider&>(c).radius = 0.2f; }},
+        {"capsule height", capsule,
+         [](eng::Collider& c) { static_cast<CapsuleCollider&>(c).height = 2.5f; }},
+        {"capsule direction", capsule,
+         [](eng::Collider& c) {
+             static_cast<CapsuleCollider&>(c).direction = CapsuleCollider::Direction::X;
+         }},
+    };
+    // What Bullet holds: each object's shape, box, material and flags.
+    auto held = [](World& w) {
+        std::vector<std::string> out;
+        const btCollisionObjectArray& objects =
+            w.physics3D.world().world().getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btCollisionObject* o = objects[i];
+            btVector3 lo, hi;
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+            out.push_back(std::to_string(o->getCollisionShape()->getShapeType()) + " " +
+                          std::to_string(lo.x()) + " " + std::to_string(lo.y()) + " " +
+                          std::to_string(lo.z()) + " " + std::to_string(hi.x()) + " " +
+                          std::to_string(hi.y()) + " " + std::to_string(hi.z()) + " " +
+                          std::to_string(o->getFriction()) + " " +
+                          std::to_string(o->getRestitution()) + " " +
+                          std::to_string(o->getCollisionFlags()));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        World kept;
+        GameObject& o = kept.Object("thing", {1.0f, 2.0f, 0.0f});
+        eng::Collider& collider = c.add(o);
+        kept.Steps(1);
+        const std::vector<std::string> before = held(kept);
+        c.change(collider);
+        kept.Steps(1);
+        World fresh;
+        GameObject& f = fresh.Object("thing", {1.0f, 2.0f, 0.0f});
+        c.change(c.add(f));
+        fresh.Steps(1);
+        EXPECT_NE(held(kept), before) << c.what;
+        EXPECT_EQ(held(kept), held(fresh)) << c.what;
     }
 }
 
