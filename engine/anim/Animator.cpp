@@ -67,6 +67,10 @@ void Animator::OnDisable() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    for (KeptIndex& k : keptParameters_)
+        k.valid = false;
+    for (KeptIndex& k : keptStates_)
+        k.valid = false;
     values_.clear();
     state_ = -1;
     normalizedTime_ = 0.0;
@@ -124,10 +128,40 @@ bool Animator::IsName(const std::string& stateName) const {
     return s && s->name == stateName;
 }
 
+// --- names kept ---
+
+namespace {
+template <std::size_t N, class Entry, class Find>
+int KeptOrFound(std::array<Entry, N>& kept, std::size_t& next, const std::string& name,
+                std::size_t count, Find&& find) {
+    for (Entry& k : kept)
+        if (k.valid && k.count == count && k.name == name) return k.index;
+    Entry& k = kept[next];
+    next = (next + 1) % N;
+    k.name = name;
+    k.count = count;
+    k.index = find();
+    k.valid = true;
+    return k.index;
+}
+}  // namespace
+
+int Animator::ParameterOf(const AnimatorController& c, const std::string& name) const {
+    if (&c != controller_.get()) return c.ParameterIndex(name);
+    return KeptOrFound(keptParameters_, nextParameter_, name, c.parameters().size(),
+                       [&] { return c.ParameterIndex(name); });
+}
+
+int Animator::StateOf(const AnimatorController& c, const std::string& name) const {
+    if (&c != controller_.get()) return c.StateIndex(name);
+    return KeptOrFound(keptStates_, nextState_, name, static_cast<std::size_t>(c.StateCount()),
+                       [&] { return c.StateIndex(name); });
+}
+
 // --- parameters ---
 
 int Animator::Lookup(const std::string& name, ParameterType wanted, bool orTrigger) const {
-    int index = controller_ ? controller_->ParameterIndex(name) : -1;
+    int index = controller_ ? ParameterOf(*controller_, name) : -1;
     if (index < 0) {
         WarnOnce("param:" + name, "no parameter named '" + name + "'");
         return -1;
@@ -310,7 +344,7 @@ Animator::Flow Animator::MoveTime(const AnimatorController& c, double& seconds) 
 }
 
 bool Animator::ConditionHolds(const AnimatorController& c, const AnimatorCondition& cond) {
-    int index = c.ParameterIndex(cond.parameter);
+    int index = ParameterOf(c, cond.parameter);
     if (index < 0) {
         WarnOnce("param:" + cond.parameter,
                  "a transition tests unknown parameter '" + cond.parameter + "'");
@@ -356,7 +390,7 @@ void Animator::CheckTransitions(const AnimatorController& c) {
         for (const AnimatorTransition& t : c.transitions()) {
             if (t.from.empty() != (fromAny == 1)) continue;
             if (!fromAny && t.from != current) continue;
-            const int to = c.StateIndex(t.to);
+            const int to = StateOf(c, t.to);
             if (to < 0) {
                 WarnOnce("state:" + t.to, "a transition leads to unknown state '" + t.to + "'");
                 continue;
@@ -371,7 +405,7 @@ void Animator::CheckTransitions(const AnimatorController& c) {
                 }
             if (!holds) continue;
             for (const AnimatorCondition& cond : t.conditions) {
-                int p = c.ParameterIndex(cond.parameter);
+                int p = ParameterOf(c, cond.parameter);
                 if (c.parameters()[static_cast<std::size_t>(p)].type == ParameterType::Trigger)
                     ValueAt(p).b = false;
             }

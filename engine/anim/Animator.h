@@ -19,6 +19,7 @@
 // Unknown state and parameter names do nothing and are logged once per name per animator.
 // A disabled animator (component disabled or object inactive) holds still, keeping its state and
 // time, and goes on from there when enabled again.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,6 +108,12 @@ class Animator : public Component<Animator> {
     void CheckTransitions(const AnimatorController& c);
     bool ConditionHolds(const AnimatorController& c, const AnimatorCondition& cond);
     int Lookup(const std::string& name, ParameterType wanted, bool orTrigger) const;
+    // The controller's ParameterIndex / StateIndex, kept for the last names asked: the game sets
+    // parameters by name every frame, and the transitions name states and parameters. A kept
+    // answer holds while the controller is the same and has as many parameters (states) as when
+    // it was found: both are only ever added, and their indices never change.
+    int ParameterOf(const AnimatorController& c, const std::string& name) const;
+    int StateOf(const AnimatorController& c, const std::string& name) const;
     Value& ValueAt(int index);
     Value ValueOf(int index) const;
     // Logs "<this animator>: message" the first time `key` comes up.
@@ -122,6 +129,15 @@ class Animator : public Component<Animator> {
     bool advancing_ = false;
     AnimationSystem* system_ = nullptr;
     mutable std::set<std::string> warned_;
+    struct KeptIndex {
+        std::string name;
+        std::size_t count = 0;  // the controller's parameters (states) when it was found
+        int index = -1;
+        bool valid = false;
+    };
+    static constexpr std::size_t kKeptNames = 8;
+    mutable std::array<KeptIndex, kKeptNames> keptParameters_, keptStates_;
+    mutable std::size_t nextParameter_ = 0, nextState_ = 0;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);  // expires with the animator
 };
 

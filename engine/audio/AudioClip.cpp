@@ -66,7 +66,7 @@ class DeferredClipWorker {
             std::weak_ptr<AudioClip> next = from.front();
             from.pop_front();
             lock.unlock();
-            if (ClipPtr clip = next.lock()) (void)clip->samples();  // makes it (once)
+            if (ClipPtr clip = next.lock()) clip->MakeNow();  // (once)
             lock.lock();
         }
     }
@@ -104,9 +104,16 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker,
       maker_(std::move(maker)),
       ready_(false) {}
 
+AudioClip::AudioClip(std::string name, int channels, int frequency, Maker maker,
+                     SampleFormat storage, std::int64_t knownFrames)
+    : AudioClip(std::move(name), channels, frequency, std::move(maker), storage) {
+    frames_ = std::max<std::int64_t>(1, knownFrames);
+    lengthKnown_ = true;
+}
+
 AudioClip::AudioClip(const AudioClip& other)
     : name_(other.name_),
-      frames_(other.samples()),
+      frames_((other.MakeNow(), other.frames_)),
       channels_(other.channels_),
       frequency_(other.frequency_),
       storage_(other.storage_),
@@ -124,9 +131,15 @@ void AudioClip::Make() const {
     std::call_once(once_, [this] {
         std::vector<float> made = maker_();
         const auto channels = static_cast<std::size_t>(channels_);
-        made.resize(std::max<std::size_t>(1, (made.size() + channels - 1) / channels) * channels,
-                    0.0f);
-        frames_ = static_cast<std::int64_t>(made.size() / channels);
+        if (lengthKnown_) {
+            // Voices have played the clip at the length it was given: the samples keep to it.
+            // (Not logged: this may run on the worker, and the log is the main thread's.)
+            made.resize(static_cast<std::size_t>(frames_) * channels, 0.0f);
+        } else {
+            made.resize(
+                std::max<std::size_t>(1, (made.size() + channels - 1) / channels) * channels, 0.0f);
+            frames_ = static_cast<std::int64_t>(made.size() / channels);
+        }
         if (format_ == SampleFormat::Int16) {
             auto pcm = std::make_shared<std::vector<std::int16_t>>(made.size());
             std::transform(made.begin(), made.end(), pcm->begin(), ToInt16Sample);
@@ -143,6 +156,7 @@ void AudioClip::Widen() const {
     data_.resize(pcm16_->size());
     std::transform(pcm16_->begin(), pcm16_->end(), data_.begin(),
                    [](std::int16_t v) { return static_cast<float>(v) * kInt16Scale; });
+    if (lengthKnown_) keptPcm16_ = pcm16_;
     pcm16_.reset();
     format_ = SampleFormat::Float32;
 }
@@ -204,6 +218,20 @@ ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(name, channels, frequency, std::move(maker), storage);
+    DeferredClips().Add(clip);
+    return clip;
+}
+
+ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
+                           AudioClip::Maker maker, SampleFormat storage, std::int64_t knownFrames) {
+    if (channels <= 0 || frequency <= 0 || !maker || knownFrames <= 0) {
+        LogError("cannot create clip '" + name + "': channels " + std::to_string(channels) +
+                 ", frequency " + std::to_string(frequency) + ", length " +
+                 std::to_string(knownFrames) + (maker ? "" : ", no maker"));
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(name, channels, frequency, std::move(maker), storage,
+                                            knownFrames);
     DeferredClips().Add(clip);
     return clip;
 }

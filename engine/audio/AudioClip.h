@@ -13,6 +13,9 @@
 // synthesises its sounds pays for each one when it is first played, not at start. Once the game
 // runs, MakeDeferredClipsInBackground makes the rest on a worker thread, so that memory settles
 // early and a first play does not wait (a clip asked for while the worker makes it waits for it).
+// A deferred clip can also be given its length in advance (a tune's bars): then playing it, or
+// moving a voice on through it, needs no samples, and they are made only when something reads
+// what is played (a speaker, a recording, a level meter).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -39,6 +42,10 @@ class AudioClip {
     using Maker = std::function<std::vector<float>()>;
     AudioClip(std::string name, int channels, int frequency, Maker maker,
               SampleFormat storage = SampleFormat::Float32);
+    // A deferred clip of `knownFrames` frames (positive): its length is known before the samples
+    // are made, and what the maker gives is cut or padded with silence to that length.
+    AudioClip(std::string name, int channels, int frequency, Maker maker, SampleFormat storage,
+              std::int64_t knownFrames);
     // A copy holds the samples (made first if they were deferred).
     AudioClip(const AudioClip& other);
     AudioClip& operator=(const AudioClip&) = delete;
@@ -47,20 +54,20 @@ class AudioClip {
     void SetName(std::string name) { name_ = std::move(name); }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
-    // Length in sample frames.
+    // Length in sample frames (known without making the samples when it was given in advance).
     std::int64_t samples() const {
-        Ready();
+        if (!lengthKnown_) Ready();
         return frames_;
     }
     // Length in seconds.
     double length() const { return static_cast<double>(samples()) / frequency_; }
     // The samples are there (made, or never deferred).
     bool made() const { return ready_.load(std::memory_order_acquire); }
-    // How the samples are kept (made first if they were deferred).
-    SampleFormat format() const {
-        Ready();
-        return format_;
-    }
+    // Makes a deferred clip's samples now (waiting if another thread is making them).
+    void MakeNow() const { Ready(); }
+    // How the samples are kept: the clip's storage until data() turns 16-bit samples into floats
+    // (asking does not make a deferred clip: making never changes it).
+    SampleFormat format() const { return format_; }
     // How the clip keeps the samples its maker gives: 16-bit for the game's synthesised sounds,
     // even once data() has turned them into floats; floats for every other clip.
     SampleFormat storage() const { return storage_; }
@@ -75,9 +82,17 @@ class AudioClip {
         Ready();
         return pcm16_;
     }
+    // The 16-bit samples as made, even after data() turned the clip into floats, for a clip whose
+    // length was known in advance (a block that played it before its samples were made reads
+    // them later); otherwise what sharedPcm16() gives.
+    std::shared_ptr<const std::vector<std::int16_t>> pcm16AsMade() const {
+        Ready();
+        return pcm16_ ? pcm16_ : keptPcm16_;
+    }
     // Bytes of samples held.
     std::size_t sampleBytes() const {
-        return data_.size() * sizeof(float) + (pcm16_ ? pcm16_->size() * sizeof(std::int16_t) : 0);
+        return data_.size() * sizeof(float) + (pcm16_ ? pcm16_->size() * sizeof(std::int16_t) : 0) +
+               (keptPcm16_ ? keptPcm16_->size() * sizeof(std::int16_t) : 0);
     }
 
     // Copies data.size() interleaved values starting at frame `offsetSamples`. Reading runs on
@@ -116,9 +131,12 @@ class AudioClip {
     mutable SampleFormat format_ = SampleFormat::Float32;
     mutable std::vector<float> data_;
     mutable std::shared_ptr<const std::vector<std::int16_t>> pcm16_;  // null for a float clip
+    // A known-length clip's 16-bit samples once data() widened it (see pcm16AsMade).
+    mutable std::shared_ptr<const std::vector<std::int16_t>> keptPcm16_;
     mutable Maker maker_;
     mutable std::once_flag once_;
     mutable std::atomic<bool> ready_{true};
+    bool lengthKnown_ = false;  // frames_ was given in advance and never changes
 };
 
 using ClipPtr = std::shared_ptr<AudioClip>;
@@ -131,6 +149,10 @@ ClipPtr CreateClip(const std::string& name, std::int64_t lengthSamples, int chan
 // missing maker.
 ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
                            AudioClip::Maker maker, SampleFormat storage = SampleFormat::Float32);
+// The same with the clip's length in frames given in advance (see AudioClip); null (and logged)
+// also for a length that is not positive.
+ClipPtr CreateDeferredClip(const std::string& name, int channels, int frequency,
+                           AudioClip::Maker maker, SampleFormat storage, std::int64_t knownFrames);
 
 // Makes every deferred clip not made yet, one after the other, on a worker thread (started once;
 // clips deferred later are picked up while it runs). Stop waits for the clip being made and ends

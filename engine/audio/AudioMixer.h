@@ -83,6 +83,11 @@ class AudioMixer : public Subsystem {
     // interleaved stereo frames. A file recorder listens here (AudioFileOutput).
     using OutputListener = std::function<void(const float* interleaved, int frames)>;
     void AddOutputListener(OutputListener listener) { listeners_.push_back(std::move(listener)); }
+    // The device throws what it takes away unheard (a headless run's speaker).
+    void SetOutputUnheard() { unheard_ = true; }
+    // Whether what is mixed is heard or recorded as it plays, so that a sound played now needs
+    // its samples at once (and is worth making ahead).
+    bool heardAsPlayed() const { return !unheard_ || !listeners_.empty(); }
     // Frames mixed since the start.
     std::int64_t mixedFrames() const { return mixed_; }
 
@@ -136,6 +141,7 @@ class AudioMixer : public Subsystem {
     // Written when first read (WriteLatest), so they change under const readers.
     mutable OutputQueue queue_;
     std::vector<OutputListener> listeners_;
+    bool unheard_ = false;
     mutable OutputTap masterTap_{2};
     std::vector<AudioSource*> sources_;
     mutable std::deque<Block> unwritten_;

@@ -135,9 +135,15 @@ namespace {
 bool Narrow(const Voice& v) {
     return v.clip && v.clip->format() == SampleFormat::Int16;
 }
+// A clip whose length was known before it was made, and that is not made yet, is kept instead
+// of its samples, which are made when the block is read. (Asking another deferred clip its length
+// makes it.)
 VoiceCall CallOf(const Voice& v, double step, float gain) {
-    return {v.clip->sharedPcm16(),
-            v.clip->samples(),
+    const std::int64_t length = v.clip->samples();
+    const bool made = v.clip->made();
+    return {made ? v.clip->sharedPcm16() : nullptr,
+            made ? nullptr : v.clip,
+            length,
             v.clip->channels(),
             v.loop,
             v.position,

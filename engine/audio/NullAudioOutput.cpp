@@ -7,7 +7,9 @@
 namespace eng {
 
 NullAudioOutput::NullAudioOutput(AudioMixer& mixer, int keepFrames)
-    : mixer_(mixer), keepFrames_(std::max(0, keepFrames)), kept_(mixer.channels(), keepFrames_) {}
+    : mixer_(mixer), keepFrames_(std::max(0, keepFrames)), kept_(mixer.channels(), keepFrames_) {
+    if (keepFrames_ == 0) mixer.SetOutputUnheard();
+}
 
 std::vector<float> NullAudioOutput::Latest(int channel, int n) const {
     n = std::clamp(n, 0, keepFrames_);

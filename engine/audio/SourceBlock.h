@@ -13,9 +13,14 @@
 
 namespace eng {
 
+class AudioClip;
+
 // One voice's part of a block: Voice::MixInto(out, frames, step, gain) from `position`.
 struct VoiceCall {
     std::shared_ptr<const std::vector<std::int16_t>> pcm;
+    // A clip played before its samples were made (its length was known): `pcm` is taken from it
+    // when the block is read.
+    std::shared_ptr<const AudioClip> clip;
     std::int64_t length = 0;  // clip frames
     int channels = 1;
     bool loop = false;

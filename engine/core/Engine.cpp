@@ -43,7 +43,8 @@ void Engine::ForEachSubsystem(const char* phase, F&& f) {
     // By index: a service may add another one while it runs.
     for (std::size_t i = 0; i < subsystems_.size(); ++i) {
         Subsystem& s = *subsystems_[i];
-        RunGuarded("engine", phase, [&] { f(s); });
+        // The description is made only for a log line (every service runs in every phase).
+        RunGuarded([] { return std::string("engine"); }, phase, [&] { f(s); });
     }
 }
 
@@ -81,7 +82,9 @@ void Engine::Step(double realSeconds) {
 
 void Engine::RunFrameHook(FrameHook hook) {
     scene_->frameLists().ForEach(hook, [hook](Behaviour* b) {
-        if (!b->started_ || !b->isActiveAndEnabled()) return;
+        // Listed means active and enabled: the lists follow every change of either at once, so
+        // the component's object need not be looked at.
+        if (!b->started_ || !b->listed_) return;
         switch (hook) {
             case kUpdateHook:
                 RunHook(*b, "Update", [&] { b->Update(); });

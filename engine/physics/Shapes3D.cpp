@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <typeinfo>
 
 namespace eng::physics {
 namespace {
@@ -13,20 +15,37 @@ constexpr float kDefaultMargin = 0.04f;
 float SphereRadius(const ColliderShape& s, const glm::vec3& k) {
     return std::max(std::abs(s.radius) * std::max({k.x, k.y, k.z}), kMinExtent);
 }
+
+// A shape of class T made in `spent`'s memory when it holds exactly a T, else allocated.
+template <class T, class... Args>
+std::unique_ptr<btCollisionShape> Remade(std::unique_ptr<btCollisionShape>& spent, Args... args) {
+    if (spent && typeid(*spent) == typeid(T)) {
+        T* at = static_cast<T*>(spent.release());
+        at->~T();
+        return std::unique_ptr<btCollisionShape>(new (at) T(args...));
+    }
+    return std::make_unique<T>(args...);
+}
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale) {
+    return MakeShape(s, scale, nullptr);
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale,
+                                            std::unique_ptr<btCollisionShape> spent) {
     glm::vec3 k = glm::abs(scale);
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
             glm::vec3 half = glm::max(glm::abs(s.size) * k * 0.5f, glm::vec3(kMinExtent));
-            auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+            auto box = Remade<btBoxShape>(spent, btVector3(half.x, half.y, half.z));
             float smallest = std::min({half.x, half.y, half.z});
             box->setMargin(std::min(kDefaultMargin, smallest * 0.2f));
             return box;
         }
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(SphereRadius(s, k));
+            return Remade<btSphereShape>(spent, SphereRadius(s, k));
         case ColliderShape::Kind::Capsule:
             break;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
@@ -78,6 +80,11 @@ void World3D::Add(Collider& c) {
     auto slot = std::make_unique<Slot>();
     slot->collider = &c;
     slot->serial = nextSerial_++;
+    const std::type_info& kind = typeid(c);
+    slot->kind = kind == typeid(BoxCollider)       ? Slot::Class::Box
+                 : kind == typeid(SphereCollider)  ? Slot::Class::Sphere
+                 : kind == typeid(CapsuleCollider) ? Slot::Class::Capsule
+                                                   : Slot::Class::Unknown;
     a.slots.push_back(std::move(slot));
     a.dirty = true;
 }
@@ -151,9 +158,34 @@ World3D::BodySettings World3D::SettingsOf(const Actor& a) const {
     return s;
 }
 
+bool World3D::SameShape(const Slot& s) const {
+    const Collider& c = *s.collider;
+    const ColliderShape& was = s.applied;
+    // The same comparisons as ColliderShape's ==, field by field (a shape's other fields are the
+    // defaults on both sides).
+    if (s.kind == Slot::Class::Unknown) return c.Shape() == was;
+    if (!(c.isTrigger == was.isTrigger && c.center == was.center && c.friction == was.friction &&
+          c.bounciness == was.bounciness))
+        return false;
+    switch (s.kind) {
+        case Slot::Class::Box:
+            return static_cast<const BoxCollider&>(c).size == was.size;
+        case Slot::Class::Sphere:
+            return static_cast<const SphereCollider&>(c).radius == was.radius;
+        case Slot::Class::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            return capsule.radius == was.radius && capsule.height == was.height &&
+                   static_cast<int>(capsule.direction) == was.direction;
+        }
+        case Slot::Class::Unknown:
+            break;
+    }
+    return false;
+}
+
 bool World3D::ShapesChanged(const Actor& a) const {
     for (auto& s : a.slots)
-        if (!(s->collider->Shape() == s->applied)) return true;
+        if (!SameShape(*s)) return true;
     return false;
 }
 
@@ -163,8 +195,10 @@ void World3D::Build(Actor& a, const WorldPose& placed) {
     const glm::vec3 scale = placed.lossyScale;
     btTransform pose = ToBt(pos, rot);
 
-    std::vector<Slot*> solids;
-    std::vector<Slot*> triggers;
+    std::vector<Slot*>& solids = solids_;
+    std::vector<Slot*>& triggers = triggers_;
+    solids.clear();
+    triggers.clear();
     for (auto& s : a.slots) {
         s->applied = s->collider->Shape();
         (s->applied.isTrigger ? triggers : solids).push_back(s.get());
@@ -172,14 +206,17 @@ void World3D::Build(Actor& a, const WorldPose& placed) {
     if (a.rigidbody) BuildBody(a, pose, scale, solids);
 
     auto addLoose = [&](Slot* s) {
-        auto e = std::make_unique<Entry>();
+        std::unique_ptr<Entry> e = TakeSpare();
         e->serial = s->serial;
         e->actor = &a;
         e->trigger = s->applied.isTrigger;
-        e->parts = {s->collider};
+        e->parts.assign(1, s->collider);
         e->offset = physics::ScaledCenter(s->applied, scale);
-        e->shapes.push_back(physics::MakeShape(s->applied, scale));
-        auto obj = std::make_unique<btCollisionObject>();
+        std::unique_ptr<btCollisionShape> spentShape;
+        if (!e->shapes.empty()) spentShape = std::move(e->shapes.back());
+        e->shapes.clear();
+        e->shapes.push_back(physics::MakeShape(s->applied, scale, std::move(spentShape)));
+        std::unique_ptr<btCollisionObject> obj = FreshObject(std::move(e->object));
         obj->setCollisionShape(e->shapes.back().get());
         obj->setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), ToBt(e->offset)));
         obj->setFriction(s->applied.friction);
@@ -310,10 +347,29 @@ void World3D::TearDown(Actor& a) {
     }
     if (a.body) RemoveEntry(*a.body);
     a.body.reset();
-    for (auto& e : a.loose)
+    for (auto& e : a.loose) {
         RemoveEntry(*e);
+        // A loose entry's object is a plain collision object with one shape: kept for reuse.
+        if (spare_.size() < kMaxSpareEntries && e->shapes.size() == 1 && e->object &&
+            typeid(*e->object) == typeid(btCollisionObject))
+            spare_.push_back(std::move(e));
+    }
     a.loose.clear();
     a.built = false;
+}
+
+std::unique_ptr<World3D::Entry> World3D::TakeSpare() {
+    if (spare_.empty()) return std::make_unique<Entry>();
+    std::unique_ptr<Entry> e = std::move(spare_.back());
+    spare_.pop_back();
+    return e;
+}
+
+std::unique_ptr<btCollisionObject> World3D::FreshObject(std::unique_ptr<btCollisionObject> spent) {
+    if (!spent) return std::make_unique<btCollisionObject>();
+    btCollisionObject* at = spent.release();
+    at->~btCollisionObject();
+    return std::unique_ptr<btCollisionObject>(new (at) btCollisionObject());
 }
 
 bool World3D::HasMovingBodies() const {

@@ -67,6 +67,9 @@ class World3D {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
         ColliderShape applied;
+        // The collider's own class when it is one of ours, so its fields can be compared with
+        // `applied` without making its shape (Collider::Shape) every step.
+        enum class Class { Unknown, Box, Sphere, Capsule } kind = Class::Unknown;
     };
     struct BodySettings {
         bool present = false;
@@ -101,10 +104,16 @@ class World3D {
     void EraseIfEmpty(Actor& a);
     BodySettings SettingsOf(const Actor& a) const;
     bool ShapesChanged(const Actor& a) const;
+    bool SameShape(const Slot& s) const;
     void Build(Actor& a, const WorldPose& placed);
     void BuildBody(Actor& a, const btTransform& pose, const glm::vec3& scale,
                    const std::vector<Slot*>& solids);
     void TearDown(Actor& a);
+    // A loose entry to fill: a spare one (its vectors and Bullet memory kept) or a new one.
+    std::unique_ptr<Entry> TakeSpare();
+    // A collision object as new, made in `spent`'s memory when there is one.
+    static std::unique_ptr<btCollisionObject> FreshObject(std::unique_ptr<btCollisionObject> spent);
+    static constexpr std::size_t kMaxSpareEntries = 8;
     void RemoveEntry(Entry& e);
     void Follow(Actor& a, const WorldPose& placed);
     // A body of one centred sphere whose object was only scaled: its sphere is resized in place
@@ -132,6 +141,11 @@ class World3D {
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
     physics::ActorIndex<Actor> actors_;
     std::uint64_t nextSerial_ = 1;
+    // Loose entries taken out of the world, kept with their Bullet objects' memory for the next
+    // ones built (a breathing collider is built again every step); their objects and shapes are
+    // constructed anew in that memory, so Bullet sees fresh ones, as before.
+    std::vector<std::unique_ptr<Entry>> spare_;
+    std::vector<Slot*> solids_, triggers_;  // Build's lists, kept for their memory
 };
 
 }  // namespace eng

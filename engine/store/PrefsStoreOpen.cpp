@@ -23,8 +23,9 @@ class PrefsStoreOpener {
     // Opens the file and loads its rows into `store`; Usable/Blank leave the connection open.
     static FileInspection Load(PrefsStore& store);
     static FileInspection LoadRows(PrefsStore& store);
-    // WAL, the table, the prepared statements; empty string or a one-line error.
-    static std::string Prepare(PrefsStore& store);
+    // WAL, the table, the prepared statements; empty string or a one-line error. `blank`: the
+    // file holds nothing yet.
+    static std::string Prepare(PrefsStore& store, bool blank);
 };
 
 namespace {
@@ -84,9 +85,14 @@ FileInspection PrefsStoreOpener::Load(PrefsStore& store) {
     return check;
 }
 
-std::string PrefsStoreOpener::Prepare(PrefsStore& store) {
+std::string PrefsStoreOpener::Prepare(PrefsStore& store, bool blank) {
     sqlite3* db = store.db_.get();
     sqlite::Failure f;
+    // Turning a file that holds nothing into a WAL database is a rollback-journal transaction of
+    // its own, synced four times (journal, directory, journal, file). A crash there loses nothing
+    // (the next start finds an empty or unreadable file and begins again, as it would have), so
+    // those syncs are skipped; the first checkpoint syncs the file as it does every commit's.
+    if (blank && !sqlite::Exec(db, "PRAGMA synchronous=OFF", f)) return f.message;
     sqlite::Statement mode = sqlite::Prepare(db, "PRAGMA journal_mode=WAL", f);
     if (!mode) return f.message;
     if (sqlite3_step(mode.get()) != SQLITE_ROW) return sqlite::LastFailure(db).message;
@@ -159,7 +165,7 @@ PrefsOpenResult PrefsStoreOpener::Open(const fs::path& dataDir) {
         r.error = "cannot open the preferences file " + file + ": " + loaded.reason;
         return r;
     }
-    if (std::string error = Prepare(store); !error.empty()) {
+    if (std::string error = Prepare(store, loaded.verdict == FileVerdict::Blank); !error.empty()) {
         r.error = "cannot prepare the preferences file " + file + ": " + error;
         return r;
     }

@@ -144,6 +144,12 @@ Samples GuitarSong() {
     return out;
 }
 
+// A tune's length: whole bars of four beats.
+std::size_t TuneFrames(std::size_t bars, float beat) {
+    const float barSeconds = beat * 4.0f;
+    return Frames(barSeconds * static_cast<float>(bars));
+}
+
 // A soft tune: a triangle melody over sine pads, looping cleanly (it ends where it began).
 Samples Tune(const std::vector<std::vector<const char*>>& pads,
              const std::vector<const char*>& melody, float beat) {
@@ -169,32 +175,36 @@ Samples Tune(const std::vector<std::vector<const char*>>& pads,
         note.envelope = {0.01f, 0.15f, 0.5f, 0.1f};
         MixInto(out, Render(note), beat * static_cast<float>(i));
     }
-    out.resize(Frames(barSeconds * static_cast<float>(pads.size())));
+    out.resize(TuneFrames(pads.size(), beat));
     LowPass(out, 5000);
     Normalize(out, 0.6f);
     Declick(out, 0.02f);
     return out;
 }
 
+// The background tunes' beats (four bars each).
+constexpr float kBackgroundBeat[] = {0.5f, 0.55f, 0.45f};
+constexpr std::size_t kBackgroundBars = 4;
+
 Samples Background1() {
     return Tune({{"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"}},
                 {"E5", "G5", "E5", "C5", "A4", "C5", "E5", "-", "F5", "E5", "D5", "C5", "D5", "B4",
                  "G4", "-"},
-                0.5f);
+                kBackgroundBeat[0]);
 }
 
 Samples Background2() {
     return Tune({{"F3", "A3", "C4"}, {"D3", "F3", "A3"}, {"A#3", "D4", "F4"}, {"C4", "E4", "G4"}},
                 {"C5", "-", "A4", "C5", "D5", "-", "F5", "D5", "A#4", "D5", "F5", "-", "G5", "E5",
                  "C5", "-"},
-                0.55f);
+                kBackgroundBeat[1]);
 }
 
 Samples Background3() {
     return Tune({{"G3", "B3", "D4"}, {"E3", "G3", "B3"}, {"C4", "E4", "G4"}, {"D4", "F#4", "A4"}},
                 {"B4", "D5", "G5", "D5", "E5", "-", "B4", "-", "C5", "E5", "G5", "E5", "F#5", "-",
                  "D5", "-"},
-                0.45f);
+                kBackgroundBeat[2]);
 }
 
 // Three cheerful notes and a chord, like the start of a cartoon.
@@ -269,7 +279,16 @@ eng::ClipPtr MusicClip(const std::string& name) {
         eng::LogWarning("No music clip named \"" + name + "\"");
         return nullptr;
     }
+    for (int i = 0; i < 3; ++i)
+        if (name == "bg-" + std::to_string(i + 1))
+            return made[name] = ToDeferredClip(
+                       name, [name] { return Make(name); },
+                       TuneFrames(kBackgroundBars, kBackgroundBeat[i]));
     return made[name] = ToDeferredClip(name, [name] { return Make(name); });
+}
+
+std::vector<float> MakeMusicSamples(const std::string& name) {
+    return Make(name);
 }
 
 std::vector<std::string> MusicClipNames() {

@@ -15,6 +15,8 @@ namespace art {
 // The clip, made on first use; null (and logged) for a name with no recipe.
 eng::ClipPtr MusicClip(const std::string& name);
 std::vector<std::string> MusicClipNames();
+// The samples a music clip is made of, synthesised now (empty for a name with no recipe).
+std::vector<float> MakeMusicSamples(const std::string& name);
 // The frequency in Hz of a xylophone bar by its note name ("C5" ... "H5", "C6").
 float XylophoneBarHz(const std::string& note);
 

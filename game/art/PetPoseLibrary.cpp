@@ -4,6 +4,7 @@ namespace art {
 
 void PetPoseLibrary::Register(const std::string& state, PoseFunction pose) {
     poses_[state] = std::move(pose);
+    ++version_;
 }
 
 std::vector<std::string> PetPoseLibrary::States() const {
@@ -13,12 +14,17 @@ std::vector<std::string> PetPoseLibrary::States() const {
     return out;
 }
 
-PetPose PetPoseLibrary::Evaluate(const std::string& state, double normalizedTime,
-                                 const PetPoseParams& params) const {
+const PoseFunction* PetPoseLibrary::Find(const std::string& state) const {
     auto it = poses_.find(state);
     if (it == poses_.end()) it = poses_.find(kIdleState);
-    if (it == poses_.end() || !it->second) return PetPose{};
-    return it->second(normalizedTime, params);
+    if (it == poses_.end() || !it->second) return nullptr;
+    return &it->second;
+}
+
+PetPose PetPoseLibrary::Evaluate(const std::string& state, double normalizedTime,
+                                 const PetPoseParams& params) const {
+    const PoseFunction* pose = Find(state);
+    return pose ? (*pose)(normalizedTime, params) : PetPose{};
 }
 
 std::shared_ptr<const PetPoseLibrary> PetPoseLibrary::BuiltIn() {

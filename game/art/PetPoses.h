@@ -2,6 +2,7 @@
 // Poses by animation state: a pose function turns the state's normalized time (and the
 // animator's parameters) into part offsets, rotations, scales and an expression. A library maps
 // state names to pose functions; a state without one is drawn with the idle pose.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,12 +44,18 @@ class PetPoseLibrary {
     // no idle pose either).
     PetPose Evaluate(const std::string& state, double normalizedTime,
                      const PetPoseParams& params) const;
+    // The pose Evaluate uses for the state (null: the rest pose). It stays valid, and the one
+    // Evaluate would pick, until the library's version changes.
+    const PoseFunction* Find(const std::string& state) const;
+    // Counts registrations, so a reader can keep what Find gave.
+    std::uint64_t version() const { return version_; }
 
     // Every pose the game ships with.
     static std::shared_ptr<const PetPoseLibrary> BuiltIn();
 
   private:
     std::map<std::string, PoseFunction> poses_;
+    std::uint64_t version_ = 0;
 };
 
 // Adds the shipped poses to a library (PetPoses*.cpp).

@@ -157,7 +157,18 @@ void PetRig::Refresh() {
     }
     state_ = state;
     time_ = t;
-    ApplyPose(library_->Evaluate(state, t, params));
+    const PoseFunction* pose = PoseFor(state);
+    ApplyPose(pose ? (*pose)(t, params) : PetPose{});
+}
+
+const PoseFunction* PetRig::PoseFor(const std::string& state) const {
+    if (poseFrom_ != library_ || poseVersion_ != library_->version() || poseState_ != state) {
+        poseFrom_ = library_;
+        poseVersion_ = library_->version();
+        poseState_ = state;
+        poseFound_ = library_->Find(state);
+    }
+    return poseFound_;
 }
 
 void PetRig::ApplyPose(const PetPose& pose) {

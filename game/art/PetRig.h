@@ -71,6 +71,9 @@ class PetRig : public eng::Component<PetRig> {
     // controller or its parameters change).
     void PlaceParameters(const eng::Animator& animator) const;
     PetPoseParams ReadParams(const eng::Animator& animator) const;
+    // The library's pose for a state, found again only when the state, the library or its
+    // registrations change.
+    const PoseFunction* PoseFor(const std::string& state) const;
 
     std::shared_ptr<const PetPoseLibrary> library_;
     mutable std::array<eng::ObjectRef, kPetPartCount> parts_;
@@ -86,6 +89,11 @@ class PetRig : public eng::Component<PetRig> {
     mutable std::shared_ptr<const eng::AnimatorController> paramsOf_;
     mutable std::size_t paramsSeen_ = 0;
     mutable std::array<int, 8> paramAt_{};
+    // The pose last found for poseState_ in poseFrom_ at poseVersion_ (held, as paramsOf_ is).
+    mutable std::shared_ptr<const PetPoseLibrary> poseFrom_;
+    mutable std::uint64_t poseVersion_ = 0;
+    mutable std::string poseState_;
+    mutable const PoseFunction* poseFound_ = nullptr;
     // Each part's last turn in degrees (its bits) and its rotation.
     std::array<std::uint32_t, kPetPartCount> keptAngle_{};
     std::array<glm::quat, kPetPartCount> keptTurn_{};

@@ -327,16 +327,27 @@ eng::ClipPtr ToClip(const std::string& name, const Samples& samples) {
     return clip;
 }
 
+namespace {
+eng::AudioClip::Maker Clamped(std::function<Samples()> make) {
+    return [make = std::move(make)] {
+        Samples s = make();
+        for (float& v : s)
+            v = std::clamp(v, -1.0f, 1.0f);
+        return s;
+    };
+}
+}  // namespace
+
 eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make) {
+    return eng::CreateDeferredClip(name, 1, kSampleRate, Clamped(std::move(make)),
+                                   eng::SampleFormat::Int16);
+}
+
+eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make,
+                            std::size_t knownFrames) {
     return eng::CreateDeferredClip(
-        name, 1, kSampleRate,
-        [make = std::move(make)] {
-            Samples s = make();
-            for (float& v : s)
-                v = std::clamp(v, -1.0f, 1.0f);
-            return s;
-        },
-        eng::SampleFormat::Int16);
+        name, 1, kSampleRate, Clamped(std::move(make)), eng::SampleFormat::Int16,
+        static_cast<std::int64_t>(std::max<std::size_t>(1, knownFrames)));
 }
 
 }  // namespace art::synth

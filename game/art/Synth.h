@@ -80,5 +80,9 @@ eng::ClipPtr ToClip(const std::string& name, const Samples& samples);
 // data asked for, or played), so that a scene can hold all its sounds without synthesising them;
 // it keeps them as 16-bit samples (half the memory of floats).
 eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make);
+// The same for a sound whose length in frames is known before it is made (a tune of whole bars):
+// playing it makes nothing until what it plays is heard.
+eng::ClipPtr ToDeferredClip(const std::string& name, std::function<Samples()> make,
+                            std::size_t knownFrames);
 
 }  // namespace art::synth

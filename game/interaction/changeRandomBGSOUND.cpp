@@ -1,5 +1,6 @@
 #include "game/interaction/changeRandomBGSOUND.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,12 @@ int changeRandomBGSOUND::PickIndex(std::size_t count, float u) {
 }
 
 void changeRandomBGSOUND::MakeNextTuneSoon(const std::vector<eng::ClipPtr>& tunes) {
+    // Where nothing hears the music as it plays (a headless run), the tune is made only if
+    // something reads it: it plays without its samples (its length is known).
+    if (const eng::Engine* engine = eng::Engine::Current())
+        if (const auto* mixer = engine->GetSubsystem<eng::AudioMixer>();
+            mixer && !mixer->heardAsPlayed())
+            return;
     // The same draw Start will make, without using it up.
     eng::SeededRandom random(seed);
     const int i = PickIndex(tunes.size(), random.Next01());

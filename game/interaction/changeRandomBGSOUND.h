@@ -17,7 +17,8 @@ class changeRandomBGSOUND : public eng::Component<changeRandomBGSOUND> {
     void Start() override;
 
     // Has the tune of `tunes` the next start will draw made on the sound worker now, while the
-    // scene is still being built, so that its first frame does not wait for it.
+    // scene is still being built, so that its first frame does not wait for it. Not where nothing
+    // hears the music as it plays (the mixer says so): there the tune is made only when read.
     static void MakeNextTuneSoon(const std::vector<eng::ClipPtr>& tunes);
 
     // The tune for a draw u in [0, 1): every tune has the same chance, the last one included

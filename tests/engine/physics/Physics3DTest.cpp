@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "PhysicsTestSupport.h"
+#include "engine/physics/World3D.h"
 
 namespace {
 using namespace phystest;
@@ -492,6 +497,133 @@ TEST(Physics3D, BodyAddedAtRunTimeFliesAndCanBePinned) {
     EXPECT_LT(hit.collision.contacts[0].point.y, 0.0f) << "it dropped on the way";
     EXPECT_EQ(Pos(arrow), pin.struck) << "pinned: gravity moves it no more";
     EXPECT_LT(Pos(arrow).x, 9.9f);
+}
+
+// A static collider whose object's scale changes is built again every step (the pet's belly
+// breathes); the memory of the one taken out is used for the next. Whatever it was before (a box,
+// a sphere, a collider switched off and another added), the world must answer as one built
+// fresh at that scale: every ray of a grid hits the same object at the same point, to the bit.
+TEST(Physics3D, AColliderBuiltAgainEachStepAnswersAsAFreshOne) {
+    struct Shape {
+        const char* what;
+        std::function<void(GameObject&)> add;
+    };
+    const std::vector<Shape> shapes = {
+        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>(glm::vec3(1.0f, 0.6f, 0.4f)); }},
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(0.45f); }},
+        {"off-centre box",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>(glm::vec3(0.8f)).center = {0.2f, 0, 0};
+         }},
+        {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.3f, 1.2f); }},
+    };
+    const float scales[] = {1.0f, 1.05f, 0.93f, 1.6f, 0.5f, 1.0f};
+    auto hits = [](World& w) {
+        std::vector<std::string> out;
+        for (float x = -1.0f; x <= 1.0f; x += 0.125f)
+            for (float z = -0.5f; z <= 0.5f; z += 0.25f) {
+                auto hit = w.physics3D.Raycast({x, 5.0f, z}, {0.0f, -1.0f, 0.0f}, 10.0f, true);
+                out.push_back(hit ? hit->object->name + " " + std::to_string(hit->point.y) + " " +
+                                        std::to_string(hit->normal.y) + " " +
+                                        std::to_string(hit->distance)
+                                  : "-");
+            }
+        return out;
+    };
+    World kept;
+    GameObject& belly = kept.Object("belly");
+    std::size_t current = 0;
+    shapes[current].add(belly);
+    for (std::size_t round = 0; round < 2 * shapes.size(); ++round) {
+        const std::size_t next = round % shapes.size();
+        if (next != current) {  // another collider in place of the one switched off
+            for (eng::Collider* c : belly.GetComponents<eng::Collider>())
+                c->SetEnabled(false);
+            shapes[next].add(belly);
+            current = next;
+        }
+        for (float scale : scales) {
+            belly.transform.localScale = glm::vec3(scale, scale * 1.1f, scale);
+            kept.Steps(1);
+            World fresh;
+            GameObject& o = fresh.Object("belly");
+            shapes[current].add(o);
+            o.transform.localScale = belly.transform.localScale;
+            fresh.Steps(1);
+            EXPECT_EQ(hits(kept), hits(fresh)) << shapes[current].what << " at " << scale;
+        }
+    }
+}
+
+// The world notices a change to any field of a collider (it compares them with what it built,
+// field by field): after each change it holds what a world built with the changed collider holds.
+TEST(Physics3D, EveryFieldOfAColliderChangedIsBuiltAgain) {
+    struct Case {
+        const char* what;
+        std::function<eng::Collider&(GameObject&)> add;
+        std::function<void(eng::Collider&)> change;
+    };
+    auto box = [](GameObject& o) -> eng::Collider& {
+        return o.AddComponent<BoxCollider>(glm::vec3(1.0f, 0.5f, 0.3f));
+    };
+    auto sphere = [](GameObject& o) -> eng::Collider& {
+        return o.AddComponent<SphereCollider>(0.4f);
+    };
+    auto capsule = [](GameObject& o) -> eng::Collider& {
+        return o.AddComponent<CapsuleCollider>(0.3f, 1.5f);
+    };
+    const std::vector<Case> cases = {
+        {"box size", box, [](eng::Collider& c) { static_cast<BoxCollider&>(c).size.y = 0.7f; }},
+        {"box centre", box, [](eng::Collider& c) { c.center.x = 0.25f; }},
+        {"box trigger", box, [](eng::Collider& c) { c.isTrigger = true; }},
+        {"box friction", box, [](eng::Collider& c) { c.friction = 0.1f; }},
+        {"box bounciness", box, [](eng::Collider& c) { c.bounciness = 0.8f; }},
+        {"sphere radius", sphere,
+         [](eng::Collider& c) { static_cast<SphereCollider&>(c).radius = 0.6f; }},
+        {"sphere centre", sphere, [](eng::Collider& c) { c.center.z = -0.3f; }},
+        {"capsule radius", capsule,
+         [](eng::Collider& c) { static_cast<CapsuleCollider&>(c).radius = 0.2f; }},
+        {"capsule height", capsule,
+         [](eng::Collider& c) { static_cast<CapsuleCollider&>(c).height = 2.5f; }},
+        {"capsule direction", capsule,
+         [](eng::Collider& c) {
+             static_cast<CapsuleCollider&>(c).direction = CapsuleCollider::Direction::X;
+         }},
+    };
+    // What Bullet holds: each object's shape, box, material and flags.
+    auto held = [](World& w) {
+        std::vector<std::string> out;
+        const btCollisionObjectArray& objects =
+            w.physics3D.world().world().getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btCollisionObject* o = objects[i];
+            btVector3 lo, hi;
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+            out.push_back(std::to_string(o->getCollisionShape()->getShapeType()) + " " +
+                          std::to_string(lo.x()) + " " + std::to_string(lo.y()) + " " +
+                          std::to_string(lo.z()) + " " + std::to_string(hi.x()) + " " +
+                          std::to_string(hi.y()) + " " + std::to_string(hi.z()) + " " +
+                          std::to_string(o->getFriction()) + " " +
+                          std::to_string(o->getRestitution()) + " " +
+                          std::to_string(o->getCollisionFlags()));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        World kept;
+        GameObject& o = kept.Object("thing", {1.0f, 2.0f, 0.0f});
+        eng::Collider& collider = c.add(o);
+        kept.Steps(1);
+        const std::vector<std::string> before = held(kept);
+        c.change(collider);
+        kept.Steps(1);
+        World fresh;
+        GameObject& f = fresh.Object("thing", {1.0f, 2.0f, 0.0f});
+        c.change(c.add(f));
+        fresh.Steps(1);
+        EXPECT_NE(held(kept), before) << c.what;
+        EXPECT_EQ(held(kept), held(fresh)) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -292,6 +293,69 @@ TEST_F(PetRigTest, PosesReadTheAnimatorsParametersThroughControllerChanges) {
     h.Frames(1);
     ExpectSameParams(seen, ByName(*animator), "a parameter added later");
     EXPECT_EQ(seen.random, 9);
+}
+
+// The rig keeps the pose it found for the state; whatever changes, it must pose with the one the
+// library gives by name: after a state is played, registered again, first registered after it
+// fell back to the idle pose, or another library (even a fresh one at a freed one's address) is
+// set.
+TEST_F(PetRigTest, PosesAreTheLibrarysForTheStateThroughEveryChange) {
+    std::string called;
+    auto pose = [&called](std::string tag) {
+        return [&called, tag](double, const art::PetPoseParams&) {
+            called = tag;
+            return art::PetPose{};
+        };
+    };
+    auto library = std::make_shared<art::PetPoseLibrary>();
+    library->Register("1_Idle", pose("idle"));
+    library->Register("Jump", pose("jump"));
+    rig->SetLibrary(library);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* state;  // played before posing
+        const char* expected;
+    };
+    const std::vector<Step> steps = {
+        {"the default state", [] {}, "1_Idle", "idle"},
+        {"a state with a pose", [] {}, "Jump", "jump"},
+        {"the same state again", [] {}, "Jump", "jump"},
+        {"its pose registered again", [&] { library->Register("Jump", pose("jump 2")); }, "Jump",
+         "jump 2"},
+        {"a state without a pose", [] {}, "Sleep", "idle"},
+        {"that state given a pose", [&] { library->Register("Sleep", pose("sleep")); }, "Sleep",
+         "sleep"},
+        {"another library",
+         [&] {
+             auto other = std::make_shared<art::PetPoseLibrary>();
+             other->Register("Sleep", pose("other sleep"));
+             rig->SetLibrary(other);
+         },
+         "Sleep", "other sleep"},
+        {"a fresh library after the last one went",
+         [&] {
+             for (int i = 0; i < 4; ++i) {
+                 auto fresh = std::make_shared<art::PetPoseLibrary>();
+                 fresh->Register("Sleep", pose("fresh sleep " + std::to_string(i)));
+                 rig->SetLibrary(fresh);
+             }
+         },
+         "Sleep", "fresh sleep 3"},
+        {"a library without the state or an idle pose",
+         [&] { rig->SetLibrary(std::make_shared<art::PetPoseLibrary>()); }, "Sleep", ""},
+    };
+    auto controller = std::make_shared<eng::AnimatorController>("poses");
+    for (const char* state : {"1_Idle", "Jump", "Sleep"})
+        controller->AddState(state, 1.0, true);
+    animator->SetController(controller);
+    for (const Step& step : steps) {
+        step.change();
+        animator->Play(step.state);
+        called.clear();
+        rig->Refresh();
+        EXPECT_EQ(called, step.expected) << step.what;
+    }
 }
 
 TEST_F(PetRigTest, TheMouthHoldsOpenForFoodUntilItIsLetGo) {

@@ -64,4 +64,21 @@ TEST(SoundStorage, EverySynthesisedSoundIsMadeLaterAndKeptAs16Bit) {
     }
 }
 
+// The background tunes are played long before anything hears them (a headless run never does):
+// their length is known without synthesising them, and it is the length they are made with, so
+// voices move on through them exactly as through the made tunes.
+TEST(SoundStorage, TheBackgroundTunesKnowTheirLengthBeforeTheyAreMade) {
+    for (const char* name : {"bg-1", "bg-2", "bg-3"}) {
+        const eng::ClipPtr clip = art::MusicClip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        const std::int64_t known = clip->samples();
+        const std::vector<float> made = art::MakeMusicSamples(name);
+        ASSERT_EQ(known, static_cast<std::int64_t>(made.size())) << name;
+        const auto pcm = clip->pcm16AsMade();
+        ASSERT_EQ(pcm->size(), made.size()) << name;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            ASSERT_EQ((*pcm)[i], eng::ToInt16Sample(made[i])) << name << " at " << i;
+    }
+}
+
 }  // namespace

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "game/interaction/changeRandomBGSOUND.h"
 
@@ -44,6 +47,36 @@ TEST(BackgroundMusic, TheTuneMadeAheadIsTheOneTheFirstStartPlays) {
             madeCount += t->made() ? 1 : 0;
         EXPECT_EQ(madeCount, 1) << seed;  // the others wait for the worker's turn
     }
+    eng::StopMakingDeferredClips();
+}
+
+// A run whose speaker throws the sound away (headless) makes no tune ahead: it plays without its
+// samples. Recording what is played (--audio-out) needs them at once, so it is made ahead again.
+TEST(BackgroundMusic, NoTuneIsMadeAheadWhereNothingHearsIt) {
+    eng::Engine engine;
+    auto& mixer = engine.AddSubsystem<eng::AudioMixer>();
+    engine.AddSubsystem<eng::NullAudioOutput>(mixer, 0);
+    std::vector<eng::ClipPtr> tunes;
+    for (int i = 0; i < 3; ++i)
+        tunes.push_back(eng::CreateDeferredClip(
+            "quiet tune" + std::to_string(i), 1, 44100,
+            [] { return std::vector<float>(4410, 0.1f); }, eng::SampleFormat::Int16, 4410));
+    EXPECT_FALSE(mixer.heardAsPlayed());
+    changeRandomBGSOUND::MakeNextTuneSoon(tunes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const eng::ClipPtr& t : tunes)
+        EXPECT_FALSE(t->made());
+
+    mixer.AddOutputListener([](const float*, int) {});
+    EXPECT_TRUE(mixer.heardAsPlayed());
+    changeRandomBGSOUND::MakeNextTuneSoon(tunes);
+    int made = 0;
+    for (int tries = 0; tries < 500 && made == 0; ++tries) {
+        for (const eng::ClipPtr& t : tunes)
+            made += t->made() ? 1 : 0;
+        if (made == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(made, 1);
     eng::StopMakingDeferredClips();
 }
 
