@@ -17,6 +17,7 @@ packages=(
     # the window check reads the window's class and icon with xprop; the install check draws
     # the SVG icon with rsvg-convert to compare it with the PNGs
     x11-utils librsvg2-bin
+    libxcb-shm0-dev libx11-dev  # the window shares its pixels with the X server (MIT-SHM)
     libnotify-dev  # reminders in the window go to the desktop notification service
     # the fuzz targets: clang, and its runtimes of libFuzzer and the sanitizers
     clang libclang-rt-14-dev

@@ -15,12 +15,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopLinks.h"
 #include "engine/platform/DisplayCheck.h"
+#include "engine/platform/EventPumpWatch.h"
 #include "engine/platform/FrameRenderer.h"
 #include "engine/platform/HostOverlay.h"
 #include "engine/platform/KeyMap.h"
 #include "engine/platform/PresentPath.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlMicrophone.h"
+#include "engine/platform/ShmPresenter.h"
 #include "engine/platform/WindowIcon.h"
 #include "engine/render/Screen.h"
 
@@ -47,8 +49,12 @@ struct Desktop::Impl {
     PresentPath path = PresentPath::Renderer;
     SDL_Renderer* renderer = nullptr;     // only on the renderer path
     SDL_Surface* shownSurface = nullptr;  // the window surface the last frame went to
-    bool wholeWindow = true;              // the next present shows the whole window again
-    std::vector<SDL_Rect> rects;          // the rectangles shown this frame (kept for its room)
+    // On X11 the window's pixels are shared with the server here instead of through SDL's
+    // surface (no wait after each frame); null: SDL's surface.
+    std::unique_ptr<ShmPresenter> shm;
+    EventPumpWatch pumpWatch;     // whether SDL's event pump can find anything this frame
+    bool wholeWindow = true;      // the next present shows the whole window again
+    std::vector<SDL_Rect> rects;  // the rectangles shown this frame (kept for its room)
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
@@ -74,6 +80,7 @@ struct Desktop::Impl {
     ~Impl() {
         if (auto* bridge = engine.GetSubsystem<HostBridge>(); bridge && bridge->desktop() == &links)
             bridge->AttachDesktop(nullptr);
+        shm.reset();  // before its window goes
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -249,6 +256,7 @@ struct Desktop::Impl {
     void SetFullscreen(bool on) {
         if (on == IsFullscreen()) return;
         if (on) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+        pumpWatch.PumpSoon();
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!on && windowedWidth > 0 && windowedHeight > 0)
             SDL_SetWindowSize(window, windowedWidth, windowedHeight);
@@ -264,11 +272,15 @@ struct Desktop::Impl {
         if (IsFullscreen()) return;
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        if ((w > h) != Screen::IsLandscape()) SDL_SetWindowSize(window, h, w);
+        if ((w > h) != Screen::IsLandscape()) {
+            pumpWatch.PumpSoon();
+            SDL_SetWindowSize(window, h, w);
+        }
     }
     void FollowNeverSleep() {
         if (Screen::neverSleep() == neverSleep) return;
         neverSleep = Screen::neverSleep();
+        pumpWatch.PumpSoon();
         if (neverSleep)
             SDL_DisableScreenSaver();
         else
@@ -305,6 +317,13 @@ struct Desktop::Impl {
     // The frame is drawn at the window's pixel size (bars included) and its changed parts are
     // copied into the window's own surface: no renderer, no texture, no OpenGL.
     void DrawToWindowSurface() {
+        if (shm) {
+            if (DrawThroughShm()) return;
+            LogWarning("the window's shared pixels stopped working (" + shm->brokenReason() +
+                       "): frames go through SDL's window surface");
+            shm.reset();
+            wholeWindow = true;
+        }
         SDL_Surface* target = SDL_GetWindowSurface(window);
         if (!target) return;
         if (target != shownSurface) wholeWindow = true;  // a new surface after a resize
@@ -342,6 +361,25 @@ struct Desktop::Impl {
         }
         SDL_FreeSurface(source);
         SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    // The frame drawn into the pixels shared with the X server and its changed parts sent, not
+    // waited for. False when the display stopped taking them.
+    bool DrawThroughShm() {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+        const ShmPresenter::Pixels p = shm->Acquire(w, h);
+        if (!p.data) return false;
+        if (p.fresh) wholeWindow = true;
+        frame.RenderInto(engine, p.data, p.width, p.height, p.stride);
+        if (wholeWindow) {
+            const PixelRect all{0, 0, p.width, p.height};
+            shm->Show({&all, 1});
+        } else {
+            shm->Show(frame.changed());
+        }
+        wholeWindow = false;
+        return !shm->broken();
     }
 
     void Pace() {
@@ -396,7 +434,16 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     // SDL would otherwise back the window's surface with a renderer of its own (OpenGL again).
     if (impl->path == PresentPath::WindowSurface)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (impl->path == PresentPath::WindowSurface && !SDL_GetWindowSurface(impl->window)) {
+    if (impl->path == PresentPath::WindowSurface) {
+        std::string why;
+        impl->shm = ShmPresenter::ForWindow(impl->window, &why);
+        if (impl->shm)
+            LogInfo("the window's pixels are shared with the X server (frames are not waited for)");
+        else if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
+            LogInfo("the window's pixels go through SDL (" + why + ")");
+    }
+    if (impl->path == PresentPath::WindowSurface && !impl->shm &&
+        !SDL_GetWindowSurface(impl->window)) {
         LogWarning(std::string("the window has no surface of its own (") + SDL_GetError() +
                    "): presenting through an SDL renderer");
         impl->path = PresentPath::Renderer;
@@ -424,6 +471,7 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
             mic->SetBackend(MakeSdlMicrophone());
 
     if (auto* bridge = engine.GetSubsystem<HostBridge>()) bridge->AttachDesktop(&impl->links);
+    impl->pumpWatch = EventPumpWatch(impl->window);
 
     LogInfo("window " + std::to_string(w) + "x" + std::to_string(h) + " on video driver " +
             SDL_GetCurrentVideoDriver());
@@ -432,8 +480,10 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
 }
 
 bool Desktop::PumpEvents() {
+    if (impl_->pumpWatch.ShouldPump()) SDL_PumpEvents();
+    // Events SDL queued itself or that were pushed into its queue are taken either way.
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         impl_->Handle(e);
     return !impl_->closed;
 }
@@ -485,6 +535,10 @@ int Desktop::drawableHeight() const {
 
 bool Desktop::presentsToWindowSurface() const {
     return impl_->path == PresentPath::WindowSurface;
+}
+
+bool Desktop::sharesPixelsWithDisplay() const {
+    return impl_->shm != nullptr;
 }
 
 std::uint32_t Desktop::windowId() const {

@@ -16,7 +16,9 @@
 // bars), F11 for full screen, vsync with a 60 fps cap, HiDPI (drawn at the drawable size).
 // Presenting: where OpenGL would run on the CPU the frame is copied into the window's own surface,
 // only the rectangles that changed, and not at all when nothing did (PresentPath.h); elsewhere
-// through an SDL renderer.
+// through an SDL renderer. On X11 the window surface's pixels are shared with the server without
+// waiting for it after each frame (ShmPresenter.h); SDL's surface elsewhere (Wayland, a remote
+// display).
 // The game always sees its logical screen (Screen.h, 540x960 or 960x540): window pixels are
 // mapped through the letterbox to it.
 //
@@ -90,6 +92,9 @@ class Desktop {
     // The frames go straight into the window's own surface (no renderer, no OpenGL), only the
     // parts that changed (PresentPath.h says when).
     bool presentsToWindowSurface() const;
+    // On that path, the window's pixels are shared with the X server by the window itself
+    // (ShmPresenter.h) rather than through SDL's surface.
+    bool sharesPixelsWithDisplay() const;
     // SDL's id of the window (for tools and tests that talk to SDL directly).
     std::uint32_t windowId() const;
 

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -108,6 +109,10 @@ const char* SDLCALL SDL_GetAudioDeviceName(int index, int iscapture) {
     return PET_SDL(SDL_GetAudioDeviceName)(index, iscapture);
 }
 
+const char* SDLCALL SDL_GetCurrentAudioDriver(void) {
+    return PET_SDL(SDL_GetCurrentAudioDriver)();
+}
+
 const char* SDLCALL SDL_GetCurrentVideoDriver(void) {
     return PET_SDL(SDL_GetCurrentVideoDriver)();
 }
@@ -138,6 +143,10 @@ int SDLCALL SDL_GetRendererOutputSize(SDL_Renderer* renderer, int* w, int* h) {
 
 Uint32 SDLCALL SDL_GetWindowFlags(SDL_Window* window) {
     return PET_SDL(SDL_GetWindowFlags)(window);
+}
+
+SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info) {
+    return PET_SDL(SDL_GetWindowWMInfo)(window, info);
 }
 
 Uint32 SDLCALL SDL_GetWindowID(SDL_Window* window) {
@@ -284,6 +293,11 @@ const char* SDLCALL SDL_GetScancodeName(SDL_Scancode scancode) {
 
 SDL_Window* SDLCALL SDL_GetWindowFromID(Uint32 id) {
     return PET_SDL(SDL_GetWindowFromID)(id);
+}
+
+int SDLCALL SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 minType,
+                           Uint32 maxType) {
+    return PET_SDL(SDL_PeepEvents)(events, numevents, action, minType, maxType);
 }
 
 void SDLCALL SDL_PumpEvents(void) {
