@@ -389,7 +389,9 @@ struct Desktop::Impl {
             const double wanted = 1.0 / options.maxFps;
             const double spent = (now - lastPresent) * tick;
             if (spent < wanted) {
-                SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
+                const auto ms = static_cast<Uint32>((wanted - spent) * 1000.0);
+                // On X11 the pause watches SDL's connection too (the next pump's look).
+                if (!pumpWatch.SleepWatching(ms)) SDL_Delay(ms);
                 now = SDL_GetPerformanceCounter();
             }
         }

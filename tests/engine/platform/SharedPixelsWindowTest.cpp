@@ -229,20 +229,29 @@ void SendButton(const std::string& display, std::uint32_t window, bool down, int
 }
 }  // namespace
 
-// The event pump is skipped in frames where SDL's connection has nothing to read; a click that
-// came is handled in the very next frame all the same, whatever frame of the pump's own rhythm.
-TEST_F(XWindow, EachPressAndReleaseReachesTheGameInTheNextFrame) {
+// The event pump is skipped in frames where SDL's connection has nothing to read (the pause
+// between frames watches it). A click that came is handled in the next frame that starts after a
+// pause saw it: here it comes just after a pause, so that is the frame after next at the latest,
+// whatever frame of the pump's own rhythm (every sixth frame) it is.
+TEST_F(XWindow, EachPressAndReleaseReachesTheGameWithinTwoFrames) {
     Start({});
     for (int i = 0; i < 10; ++i)
         Frame();
+    // Frames until the game sees it (0: not in six).
+    const auto framesUntil = [&](auto seen) {
+        for (int n = 1; n <= eng::platform::EventPumpWatch::kMostFramesWithoutPump; ++n) {
+            Frame();
+            if (seen()) return n;
+        }
+        return 0;
+    };
     for (int i = 0; i < 2 * eng::platform::EventPumpWatch::kMostFramesWithoutPump; ++i) {
         SendButton(display->name(), xwindow, true, 270, 480);
-        Frame();
-        EXPECT_TRUE(input.GetMouseButtonDown(0)) << "press " << i;
+        const int down = framesUntil([&] { return input.GetMouseButtonDown(0); });
+        EXPECT_TRUE(down == 1 || down == 2) << "press " << i << " seen after " << down;
         SendButton(display->name(), xwindow, false, 270, 480);
-        Frame();
-        EXPECT_TRUE(input.GetMouseButtonUp(0)) << "release " << i;
-        Frame();  // a frame with nothing
+        const int up = framesUntil([&] { return input.GetMouseButtonUp(0); });
+        EXPECT_TRUE(up == 1 || up == 2) << "release " << i << " seen after " << up;
         EXPECT_FALSE(input.GetMouseButton(0));
     }
 }
