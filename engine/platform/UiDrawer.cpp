@@ -174,7 +174,7 @@ std::uint64_t GraphicLook(const DrawTarget& t, const UiTree::DrawnGraphic& d, bo
     UiRect* rect = g.rect();
     Look l;
     l.Mix(t.scale).Mix(t.screenWidth).Mix(t.screenHeight);
-    l.Mix(rect->rectAsRefreshed()).Mix(rect->transform().WorldMatrix()).Mix(d.color);
+    l.Mix(rect->rectAsRefreshed()).Mix(d.world).Mix(d.color);
     if (d.clip)
         l.Mix(true).Mix(*d.clip);
     else
