@@ -377,7 +377,9 @@ std::uint64_t ItemLook(const Item& item, std::uint64_t view) {
         default:
             return 0;
     }
-    return l.Mix(r.transform().WorldMatrix()).value();
+    // The item's position was asked when it was collected, which brought its whole chain up to
+    // date, and nothing has been written since: only its own fields need comparing again.
+    return l.Mix(r.transform().WorldMatrixUnderFreshParent()).value();
 }
 
 bool BySortingOrderThenDepth(const Item& a, const Item& b) {

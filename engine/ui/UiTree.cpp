@@ -134,21 +134,25 @@ namespace {
 // stay as they were (Scene::treeStamp, componentsStamp) and the root canvases are the same: the
 // interface is walked every frame, and finding the same objects and the kinds of their
 // components again was a good part of an idle frame. What can change without either stamp (the
-// rectangles, enabled flags, alphas) is read at each walk.
+// rectangles, enabled flags, alphas, the widgets' targets) is read at each walk.
 struct Plan {
     struct Part {  // a component the walk works on
         Behaviour* component;
         Kinds kinds;
     };
+    struct Widgets {  // an object's widgets in selectables, in the order of its components
+        std::size_t first = 0, end = 0;
+    };
     struct Object {  // an object visited (active, not destroyed), before its children
         GameObject* object;
         FirstOfKinds first;
+        Widgets widgets;
         std::size_t firstPart, endPart;  // its components in parts
         std::size_t end;                 // past its subtree in objects
     };
     struct Above {  // an object above a root canvas
-        const GameObject* object;
         FirstOfKinds first;
+        Widgets widgets;
     };
     struct Root {
         std::size_t object;                // in objects
@@ -161,6 +165,7 @@ struct Plan {
     std::vector<Object> objects;
     std::vector<Part> parts;
     std::vector<Above> above;
+    std::vector<Selectable*> selectables;
 
     bool Fits(const Scene& s, const std::vector<Canvas*>& now) const {
         return scene == &s && tree == s.treeStamp() && components == s.componentsStamp() &&
@@ -175,13 +180,14 @@ struct Plan {
         objects.clear();
         parts.clear();
         above.clear();
+        selectables.clear();
         for (Canvas* c : now) {
             Root r{objects.size(), above.size(), 0};
             std::vector<const GameObject*> chain;
             for (const GameObject* o = c->gameObject().GetParent(); o; o = o->GetParent())
                 chain.push_back(o);
             for (auto o = chain.rbegin(); o != chain.rend(); ++o)
-                above.push_back({*o, FindFirstOfKinds(**o)});
+                above.push_back({FindFirstOfKinds(**o), WidgetsOf(**o)});
             r.endAbove = above.size();
             roots.push_back(r);
             TakeFrom(c->gameObject());
@@ -190,7 +196,7 @@ struct Plan {
     void TakeFrom(GameObject& o) {
         if (o.IsDestroyed() || !o.activeInHierarchy()) return;
         const std::size_t at = objects.size();
-        objects.push_back({&o, FindFirstOfKinds(o), parts.size(), 0, 0});
+        objects.push_back({&o, FindFirstOfKinds(o), WidgetsOf(o), parts.size(), 0, 0});
         for (const auto& c : o.components()) {
             const Kinds k = KindsOf(*c);
             if (k.rect || k.layout || k.graphic) parts.push_back({c.get(), k});
@@ -200,13 +206,28 @@ struct Plan {
             TakeFrom(*child);
         objects[at].end = objects.size();
     }
+    Widgets WidgetsOf(const GameObject& o) {
+        Widgets w{selectables.size(), 0};
+        for (const auto& c : o.components())
+            if (KindsOf(*c).widget) selectables.push_back(static_cast<Selectable*>(c.get()));
+        w.end = selectables.size();
+        return w;
+    }
+    // The widget among these whose target is the object `graphic`, as
+    // Selectable::OnObjectTargeting finds it on their object.
+    Selectable* Targeting(const Widgets& w, const GameObject* graphic) const {
+        for (std::size_t i = w.first; i < w.end; ++i)
+            if (selectables[i]->targetGraphicObject() == graphic) return selectables[i];
+        return nullptr;
+    }
 };
 
 // What LayOutAndList's walk keeps of the objects above the one it visits, from the top down.
 struct Above {
-    std::vector<CanvasGroup*> groups;  // every object's canvas group (null when it has none)
-    std::vector<GameObject*> widgets;  // the objects with a widget
-    std::vector<Rect> masks;           // the screen rectangles of the enabled masks
+    std::vector<CanvasGroup*> groups;    // every object's canvas group (null when it has none)
+    std::vector<Plan::Widgets> widgets;  // of the objects with a widget
+    const Plan* plan = nullptr;
+    std::vector<Rect> masks;  // the screen rectangles of the enabled masks
     struct Pushed {
         bool widget = false, mask = false;
     };
@@ -214,11 +235,11 @@ struct Above {
 
     // An object's group and widget count for its own graphics and those below; its mask only
     // for those below (pushed by PushMask after its own graphics).
-    Pushed Push(const GameObject& o, const FirstOfKinds& f) {
+    Pushed Push(const FirstOfKinds& f, const Plan::Widgets& w) {
         Pushed p;
         groups.push_back(f.group);
         if (f.widget) {
-            widgets.push_back(const_cast<GameObject*>(&o));
+            widgets.push_back(w);
             p.widget = true;
         }
         return p;
@@ -240,7 +261,7 @@ struct Above {
     // before. Colours do not depend on the layout.
     void Visit(const Plan& plan, std::size_t at, bool root) {
         const Plan::Object& o = plan.objects[at];
-        Pushed p = Push(*o.object, o.first);
+        Pushed p = Push(o.first, o.widgets);
         const std::size_t listed = out->size();
         for (std::size_t i = o.firstPart; i < o.endPart; ++i) {
             const Plan::Part& c = plan.parts[i];
@@ -267,7 +288,7 @@ struct Above {
         const GameObject* self = &g.gameObject();
         Selectable* widget = nullptr;
         for (auto o = widgets.rbegin(); o != widgets.rend() && !widget; ++o)
-            widget = Selectable::OnObjectTargeting(**o, self);
+            widget = plan->Targeting(*o, self);
         UiTree::DrawnGraphic d{
             &g, g.DrawColorWith(widget, Graphic::GroupAlpha(std::views::reverse(groups))),
             std::nullopt};
@@ -281,7 +302,7 @@ struct Above {
         const std::size_t from = pushed.size();
         for (std::size_t i = root.firstAbove; i < root.endAbove; ++i) {
             const Plan::Above& a = plan.above[i];
-            pushed.push_back(Push(*a.object, a.first));
+            pushed.push_back(Push(a.first, a.widgets));
             PushMask(a.first, pushed.back());
         }
         Visit(plan, root.object, true);
@@ -307,6 +328,7 @@ void UiTree::LayOutAndList(const Scene& scene, std::vector<DrawnGraphic>& out) {
     thread_local Plan plan;
     const std::vector<Canvas*> canvases = RootCanvases(scene);
     if (!plan.Fits(scene, canvases)) plan.Take(scene, canvases);
+    above.plan = &plan;
     for (const Plan::Root& root : plan.roots)
         above.VisitRoot(plan, root);
     above.out = nullptr;
