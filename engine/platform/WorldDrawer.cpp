@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -461,11 +462,30 @@ namespace {
 // camera's own step keeps it; the pieces' steps point into it, so that each of them is small
 // enough to sit inside its std::function with no allocation of its own.
 struct CameraPass {
-    CameraPass(const Camera& camera, const DrawTarget& t) : view(camera, t) {}
-    Projector view;
+    std::optional<Projector> view;
     Rect pixels;
     std::vector<Item> items;
 };
+
+// A pass for this frame: one that no step holds any more (the last frame's steps are gone once
+// the list is taken again) is used again with the room its pieces had, rather than made anew.
+std::shared_ptr<CameraPass> PassFor(const Camera& camera, const DrawTarget& t) {
+    thread_local std::vector<std::shared_ptr<CameraPass>> kept;
+    std::shared_ptr<CameraPass> pass;
+    for (const auto& k : kept)
+        if (k.use_count() == 1) {
+            pass = k;
+            break;
+        }
+    if (!pass) {
+        pass = std::make_shared<CameraPass>();
+        // A few cameras' worth; passes still held elsewhere (another renderer's steps) are not.
+        if (kept.size() < 4) kept.push_back(pass);
+    }
+    pass->view.emplace(camera, t);
+    pass->items.clear();
+    return pass;
+}
 
 }  // namespace
 
@@ -474,11 +494,10 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
     WorldWalk& walk = t.walk ? *t.walk : fresh;
     walk.Take(scene);
     for (Camera* camera : Camera::AllInDrawOrder(scene)) {
-        auto pass = std::make_shared<CameraPass>(*camera, t);
-        const Projector& view = pass->view;
+        std::shared_ptr<CameraPass> pass = PassFor(*camera, t);
+        const Projector& view = *pass->view;
         const Rect pixels = camera->pixelRect();
         pass->pixels = pixels;
-        pass->items.reserve(walk.shownRenderers().size() + walk.shownEmitters().size());
         Collect(walk, *camera, view, pass->items, t.walk ? &walk.LastOrderOf(camera) : nullptr);
         const bool clears = camera->clearFlags == CameraClearFlags::SolidColor ||
                             camera->clearFlags == CameraClearFlags::Skybox;
@@ -508,7 +527,7 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
                                  cairo_save(t.cr);
                                  t.RectPath(shared->pixels);
                                  cairo_clip(t.cr);
-                                 DrawItem(t, shared->view, *at);
+                                 DrawItem(t, *shared->view, *at);
                                  cairo_restore(t.cr);
                              },
                              false, ItemLook(item, viewLook)});

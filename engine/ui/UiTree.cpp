@@ -102,15 +102,28 @@ void Walk(GameObject& o, F& f) {
 
 }  // namespace
 
-std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
-    std::vector<Canvas*> out;
+namespace {
+
+// The root canvases into a list that keeps its room (the walks ask every frame). A stable sort
+// by sortingOrder: lower first, equal ones in creation order. There are a handful of canvases, so
+// they are sorted in place, one at a time, with no buffer; the result is the one order that is
+// sorted and keeps equal ones in creation order.
+void RootCanvasesInto(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Canvas::EnabledCanvases())
         if (&c->scene() == &scene && c->isActiveAndEnabled() && !c->gameObject().IsDestroyed() &&
             IsRootCanvasObject(c->gameObject()))
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
+    std::vector<Canvas*> out;
+    RootCanvasesInto(scene, out);
     return out;
 }
 
@@ -326,7 +339,8 @@ void UiTree::LayOutAndList(const Scene& scene, std::vector<DrawnGraphic>& out) {
     above.pushed.clear();
     above.out = &out;
     thread_local Plan plan;
-    const std::vector<Canvas*> canvases = RootCanvases(scene);
+    thread_local std::vector<Canvas*> canvases;
+    RootCanvasesInto(scene, canvases);
     if (!plan.Fits(scene, canvases)) plan.Take(scene, canvases);
     above.plan = &plan;
     for (const Plan::Root& root : plan.roots)
