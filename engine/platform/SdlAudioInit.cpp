@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <string_view>
-
 namespace eng::platform {
 namespace {
 
@@ -33,11 +31,6 @@ SdlAudioInit::SdlAudioInit() {
     SilenceAlsa();
     ok_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!ok_) error_ = SDL_GetError();
-}
-
-int SdlAudioInit::bufferFrames() const {
-    const char* driver = ok_ ? SDL_GetCurrentAudioDriver() : nullptr;
-    return driver != nullptr && std::string_view(driver) == "dummy" ? 4096 : 1024;
 }
 
 SdlAudioInit::~SdlAudioInit() {

@@ -15,10 +15,6 @@ class SdlAudioInit {
     bool ok() const { return ok_; }
     // Why it failed (SDL's words), when it did.
     const std::string& error() const { return error_; }
-    // Sample frames per device buffer: 1024 (about 23 ms) where the sound is heard; 4096 on SDL's
-    // dummy driver, which plays and records silence in real time for nobody, so that its two
-    // threads wake a quarter as often.
-    int bufferFrames() const;
 
   private:
     bool ok_ = false;

@@ -29,7 +29,7 @@ SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer, Settings settings)
     want.freq = mixer.sampleRate();
     want.format = AUDIO_F32SYS;
     want.channels = kChannels;
-    want.samples = static_cast<Uint16>(sdl_->bufferFrames());
+    want.samples = 1024;
     want.callback = nullptr;  // queued from the main thread
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);

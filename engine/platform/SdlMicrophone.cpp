@@ -35,12 +35,12 @@ void OnCaptured(void* user, Uint8* stream, int len) {
     }
 }
 
-SDL_AudioDeviceID OpenCapture(const char* name, int frequency, int bufferFrames, void* user) {
+SDL_AudioDeviceID OpenCapture(const char* name, int frequency, void* user) {
     SDL_AudioSpec want{};
     want.freq = frequency;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = static_cast<Uint16>(bufferFrames);
+    want.samples = 1024;
     want.callback = OnCaptured;
     want.userdata = user;
     SDL_AudioSpec have{};
@@ -73,7 +73,7 @@ std::vector<std::string> SdlMicrophone::DeviceNames() {
         // Some systems list nothing yet record from the default device: try it once.
         Capturing probe;
         probe.capacity = 1;
-        const SDL_AudioDeviceID id = OpenCapture(nullptr, 44100, sdl_->bufferFrames(), &probe);
+        const SDL_AudioDeviceID id = OpenCapture(nullptr, 44100, &probe);
         if (id != 0) {
             SDL_CloseAudioDevice(id);
             names_->push_back(kDefaultDevice);
@@ -94,8 +94,7 @@ bool SdlMicrophone::Open(const std::string& device, int frequency) {
     }
     auto dev = std::make_unique<Capturing>();
     dev->capacity = static_cast<std::size_t>(std::max(frequency, 1)) * 2;  // two seconds
-    dev->id = OpenCapture(defaultOnly_ ? nullptr : device.c_str(), frequency, sdl_->bufferFrames(),
-                          dev.get());
+    dev->id = OpenCapture(defaultOnly_ ? nullptr : device.c_str(), frequency, dev.get());
     if (dev->id == 0) {
         LogOnce(device, "microphone: cannot open \"" + device + "\" (" + SDL_GetError() + ")");
         return false;
