@@ -13,14 +13,11 @@
 #include "app/Services.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
 namespace {
 
-bool WaitUntilMade(const eng::ClipPtr& clip) {
-    for (int tries = 0; tries < 500 && !clip->made(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return clip->made();
-}
+using audiotest::WaitUntilMade;
 
 TEST(SoundsMadeOnceInUse, NothingIsMadeAheadUntilThePlayerFirstTouchesTheGame) {
     eng::StopMakingDeferredClips();  // as at a game's start, whatever tests ran before

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -24,23 +23,10 @@ std::vector<float> Tune(int frames, float phase) {
     return v;
 }
 
-bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-    return true;
-}
-
 std::vector<float> Output(const eng::AudioSource& s, int channel) {
-    std::vector<float> v(kFrameSamples);
-    EXPECT_TRUE(s.GetOutputData(v.data(), kFrameSamples, channel));
+    std::vector<float> v = LatestOutput(s, channel, kFrameSamples);
+    EXPECT_FALSE(v.empty()) << "no output to read";
     return v;
-}
-
-bool WaitUntilMade(const eng::ClipPtr& clip) {
-    for (int tries = 0; tries < 500 && !clip->made(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return clip->made();
 }
 
 TEST(ClipWorker, WaitsForThePlayerAndASoundPlayedFirstIsHeardWhole) {
