@@ -89,10 +89,13 @@ int RunGame(const Options& options) {
         return ExitCode::BadArguments;
     }
 
-    // A window nobody can see is never opened: say so and suggest --headless.
+    // A window nobody can see is never opened: say so and suggest --headless. Video stays
+    // started for the window, which opens below.
+    std::unique_ptr<eng::platform::VisibleVideo> video;
     if (!options.headless) {
         std::string message;
-        if (!eng::platform::DisplayAvailable(&message)) {
+        video = eng::platform::VisibleVideo::Start(&message);
+        if (!video) {
             std::cerr << "pet: " << message << '\n';
             return ExitCode::Failure;
         }
@@ -144,6 +147,7 @@ int RunGame(const Options& options) {
         window.microphone = !options.micFile;  // a sound file stays the microphone in a window
         std::string error;
         desktop = eng::platform::Desktop::Open(engine, window, &error);
+        video.reset();  // the window holds video now
         if (!desktop) {
             std::cerr << "pet: " << error << '\n';
             return ExitCode::Failure;

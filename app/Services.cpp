@@ -126,6 +126,9 @@ void AddServices(eng::Engine& engine, const Options& options, std::vector<Script
 
     // Sound is mixed in the late phase; a window plays it, a headless run keeps it silent.
     auto& mixer = engine.AddSubsystem<eng::AudioMixer>(eng::AudioMixer::Settings{kOutputRate});
+    // The game's sounds (about a fifth of a second of synthesis) are made once the player first
+    // touches it: a pet left alone makes only the tune it plays.
+    mixer.MakeClipsOnceInUse([&input] { return input.playerActions() > 0; });
     if (options.headless) {
         eng::LogInfo("headless: running silent");
         // Nothing reads what this speaker heard: it throws the sound away unmade.

@@ -192,7 +192,8 @@ void AudioMixer::LateFrame(Engine& engine) {
     if (!firstFrame_) firstFrame_ = now;
     untilClipWorker_ -= engine.time().unscaledDeltaTime;
     if (untilClipWorker_ <= 0.0 &&
-        now - *firstFrame_ >= std::chrono::duration<double>(kClipWorkerDelaySeconds)) {
+        now - *firstFrame_ >= std::chrono::duration<double>(kClipWorkerDelaySeconds) &&
+        (!inUse_ || inUse_())) {
         makingClips_ = true;
         MakeDeferredClipsInBackground();
     }

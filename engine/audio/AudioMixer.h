@@ -88,6 +88,10 @@ class AudioMixer : public Subsystem {
     // Whether what is mixed is heard or recorded as it plays, so that a sound played now needs
     // its samples at once (and is worth making ahead).
     bool heardAsPlayed() const { return !unheard_ || !listeners_.empty(); }
+    // The sounds not made yet are made on a worker a moment into the game; given `inUse`, only
+    // once it answers true as well (the player has done something): a game left alone makes only
+    // the sounds it plays, and a sound played first makes its samples as it starts.
+    void MakeClipsOnceInUse(std::function<bool()> inUse) { inUse_ = std::move(inUse); }
     // Frames mixed since the start.
     std::int64_t mixedFrames() const { return mixed_; }
 
@@ -110,6 +114,7 @@ class AudioMixer : public Subsystem {
     double untilClipWorker_ = kClipWorkerDelaySeconds;
     std::optional<std::chrono::steady_clock::time_point> firstFrame_;
     bool makingClips_ = false;
+    std::function<bool()> inUse_;
     struct Parameter {
         float value;
         float initial;

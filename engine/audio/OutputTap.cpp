@@ -7,7 +7,7 @@ namespace eng {
 OutputTap::OutputTap(int channels, int capacity)
     : capacity_(std::max(1, capacity)),
       silentRun_(capacity_),
-      rings_(std::max(1, channels), std::vector<float>(capacity_, 0.0f)) {}
+      rings_(static_cast<std::size_t>(std::max(1, channels))) {}
 
 void OutputTap::Write(const float* interleaved, int frames) {
     const int ch = channels();
@@ -16,6 +16,17 @@ void OutputTap::Write(const float* interleaved, int frames) {
     const float* begin = interleaved + static_cast<std::ptrdiff_t>(skip) * ch;
     const float* end = interleaved + static_cast<std::ptrdiff_t>(frames) * ch;
     const bool silent = std::all_of(begin, end, [](float v) { return v == 0.0f; });
+    if (silent && !heard_) {
+        // Zeros onto zeros: only the place moves on.
+        head_ = static_cast<int>((head_ + static_cast<std::int64_t>(frames - skip)) % capacity_);
+        silentRun_ += frames - skip;
+        return;
+    }
+    if (!heard_) {
+        for (auto& ring : rings_)
+            ring.assign(static_cast<std::size_t>(capacity_), 0.0f);
+        heard_ = true;
+    }
     for (int f = skip; f < frames;) {
         const int n = std::min(frames - f, capacity_ - head_);
         const float* src = interleaved + static_cast<std::ptrdiff_t>(f) * ch;
@@ -42,6 +53,11 @@ void OutputTap::Write(const float* interleaved, int frames) {
 void OutputTap::WriteSilence(int frames) {
     if (frames <= 0 || silentRun_ >= capacity_) return;
     int n = std::min(frames, capacity_);
+    if (!heard_) {
+        head_ = (head_ + n) % capacity_;
+        silentRun_ += n;
+        return;
+    }
     for (auto& ring : rings_) {
         int first = std::min(n, capacity_ - head_);
         std::fill_n(ring.begin() + head_, first, 0.0f);
@@ -52,7 +68,7 @@ void OutputTap::WriteSilence(int frames) {
 }
 
 void OutputTap::Clear() {
-    for (auto& ring : rings_)
+    for (auto& ring : rings_)  // (empty before the first sound)
         std::fill(ring.begin(), ring.end(), 0.0f);
     head_ = 0;
     silentRun_ = capacity_;
@@ -60,6 +76,10 @@ void OutputTap::Clear() {
 
 void OutputTap::Latest(int channel, float* out, int n) const {
     const auto& ring = rings_[channel];
+    if (!heard_) {
+        std::fill_n(out, n, 0.0f);
+        return;
+    }
     int start = head_ - n;
     if (start < 0) start += capacity_;
     int first = std::min(n, capacity_ - start);

@@ -1,6 +1,8 @@
 #pragma once
 // The latest output of a source (or of the whole mix): a ring of the last `capacity` frames per
-// channel, read oldest first. Long stretches of silence cost nothing once the ring is all zeros.
+// channel, read oldest first. Long stretches of silence cost nothing once the ring is all zeros,
+// and the ring takes its memory only when it first hears a sound (a scene holds many sources that
+// never play).
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +32,9 @@ class OutputTap {
     int capacity_;
     int head_ = 0;  // where the next frame goes
     std::int64_t silentRun_;
+    // Empty rings until the first sound: all zeros until then.
     std::vector<std::vector<float>> rings_;
+    bool heard_ = false;
 };
 
 }  // namespace eng

@@ -119,7 +119,11 @@ void Input::TakeQueuedChanges() {
                 pointerDown_ = e.down;
                 (e.down ? pointerDownEdge_ : pointerUpEdge_) = true;
                 pointerChanged = true;
+                ++playerActions_;
+            } else if (pointerSeen_ && e.position != position_) {
+                ++playerActions_;
             }
+            pointerSeen_ = true;
             position_ = e.position;
         } else {
             const std::size_t k = Index(e.key);
@@ -128,6 +132,7 @@ void Input::TakeQueuedChanges() {
                 keys_[k] = e.down;
                 (e.down ? keyDown_ : keyUp_)[k] = true;
                 keyChanged[k] = true;
+                ++playerActions_;
             }
         }
         queue_.pop_front();

@@ -23,6 +23,7 @@
 //              OnPointerUp, wherever the pointer is now.
 // Each hook runs behind its own exception boundary.
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <glm/glm.hpp>
@@ -62,6 +63,10 @@ class Input : public Subsystem {
     void MovePointer(glm::vec2 position);
     void InjectKey(KeyCode key, bool down);
     bool HasPendingEvents() const { return !queue_.empty(); }
+    // What the player has done so far: presses, releases, keys and moves of the pointer from
+    // where it was last seen (a window's first word of where the pointer rests is no move). None
+    // while the game is left alone.
+    std::uint64_t playerActions() const { return playerActions_; }
     void ClearPending() { queue_.clear(); }
 
     // --- this frame (button 0 is the pointer; other buttons are never down) ---
@@ -125,7 +130,9 @@ class Input : public Subsystem {
     void Route(Scene& scene);
 
     std::deque<Event> queue_;
-    bool queuedDown_ = false;  // the button state after everything queued
+    std::uint64_t playerActions_ = 0;
+    bool pointerSeen_ = false;  // an event has told where the pointer is
+    bool queuedDown_ = false;   // the button state after everything queued
     bool pointerDown_ = false;
     bool pointerDownEdge_ = false;
     bool pointerUpEdge_ = false;

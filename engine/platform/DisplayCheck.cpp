@@ -35,6 +35,7 @@ DisplayProbe TryStartVideo() {
         p.skipped = true;
         return p;
     }
+    SkipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         p.initError = SDL_GetError();
         return p;
@@ -96,6 +97,20 @@ bool StartVisibleVideo(std::string* message) {
         NoDisplayMessage(TryUntilVisible(TryStartVideo, PauseBeforeTry, kVideoAttempts));
     if (no && message) *message = *no;
     return !no;
+}
+
+std::unique_ptr<VisibleVideo> VisibleVideo::Start(std::string* message) {
+    if (!StartVisibleVideo(message)) return nullptr;
+    return std::unique_ptr<VisibleVideo>(new VisibleVideo());
+}
+
+VisibleVideo::~VisibleVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SkipComposeTable() {
+    // An empty file: no sequences, nothing to parse. (Not overwritten when the player set one.)
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
 bool DisplayAvailable(std::string* message) {

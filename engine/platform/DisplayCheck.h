@@ -3,6 +3,7 @@
 // "offscreen" (or "dummy") video driver, which opens windows nobody can see. A run that wants a
 // window then says so in one line and should end (exit code 1) or be started with --headless.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,27 @@ bool DisplayAvailable(std::string* message);
 // made just after another one closed (SDL opens, closes and opens again while it starts), so a
 // machine with a display set gets a few more tries a moment apart before the run gives up.
 bool StartVisibleVideo(std::string* message);
+
+// SDL video kept started from the display check to the window, so that it starts once: SDL
+// counts the starts, and the window (Desktop::Open) finds it started and takes its own. Stops
+// this start when it goes (video itself stops with the last one).
+class VisibleVideo {
+  public:
+    // Started on a display that can be seen (StartVisibleVideo), or null with the one line in
+    // *message.
+    static std::unique_ptr<VisibleVideo> Start(std::string* message);
+    ~VisibleVideo();
+    VisibleVideo(const VisibleVideo&) = delete;
+    VisibleVideo& operator=(const VisibleVideo&) = delete;
+
+  private:
+    VisibleVideo() = default;
+};
+
+// The game reads keys, never typed text, so X's input method is told to read no table of
+// compose sequences: it would otherwise parse the locale's whole table (thousands of lines) each
+// time video starts. A table the player chose (XCOMPOSEFILE) is kept. Called before video starts.
+void SkipComposeTable();
 
 // The tries behind StartVisibleVideo: calls `attempt` until it finds a display, at most
 // `attempts` times, and again only while a display variable is set; before each new try calls

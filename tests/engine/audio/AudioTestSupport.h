@@ -1,8 +1,12 @@
 #pragma once
 // A headless engine with a mixer and the null output, and a few clips with known contents.
+#include <bit>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -66,6 +70,28 @@ inline bool AllEqual(const std::vector<float>& v, float value, float tolerance =
     for (float x : v)
         if (std::abs(x - value) > tolerance) return false;
     return !v.empty();
+}
+
+// Equal to the bit.
+inline bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
+}
+
+// The latest n values a source played on a channel.
+inline std::vector<float> LatestOutput(const eng::AudioSource& s, int channel, int n) {
+    std::vector<float> v(static_cast<std::size_t>(n));
+    if (!s.GetOutputData(v.data(), n, channel)) v.clear();
+    return v;
+}
+
+// Whether the clip worker makes the clip within five seconds.
+inline bool WaitUntilMade(const eng::ClipPtr& clip) {
+    for (int tries = 0; tries < 500 && !clip->made(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return clip->made();
 }
 
 }  // namespace audiotest

@@ -5,15 +5,12 @@
 #include <thread>
 #include <vector>
 
+#include "AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
 
-namespace {
+using audiotest::WaitUntilMade;
 
-bool WaitUntilMade(const eng::ClipPtr& clip) {
-    for (int tries = 0; tries < 500 && !clip->made(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return clip->made();
-}
+namespace {
 
 // A clip a scene will play at once is made on the worker while the scene is built; the others
 // wait until the worker is told to make them all.

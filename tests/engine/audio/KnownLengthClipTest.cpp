@@ -38,16 +38,9 @@ eng::ClipPtr MadeFirst(const std::vector<float>& v) {
     return clip;
 }
 
-bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-    return true;
-}
-
 std::vector<float> Output(const eng::AudioSource& s, int channel) {
-    std::vector<float> v(kTap);
-    EXPECT_TRUE(s.GetOutputData(v.data(), kTap, channel));
+    std::vector<float> v = LatestOutput(s, channel, kTap);
+    EXPECT_FALSE(v.empty()) << "no output to read";
     return v;
 }
 

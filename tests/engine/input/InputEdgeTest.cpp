@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "InputTestParts.h"
 
 namespace {
@@ -106,6 +110,52 @@ TEST_F(InputEdgeTest, AnyKeyDownCountsThePointer) {
     Frame();
     EXPECT_FALSE(input->anyKeyDown());
     EXPECT_TRUE(input->anyKey());
+}
+
+// Whether the player has done anything: the window's first word of where the pointer rests, and
+// the same place told again, are not the player's doing; a move, a press, a release and a key are.
+TEST_F(InputEdgeTest, PlayerActionsCountWhatThePlayerDidAndNotWhereThePointerRests) {
+    struct Step {
+        const char* what;
+        std::function<void()> happen;
+        std::uint64_t actionsAfter;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, 0},
+        {"the pointer's place told",
+         [&] {
+             input->MovePointer({40, 60});
+         },
+         0},
+        {"the same place again",
+         [&] {
+             input->MovePointer({40, 60});
+         },
+         0},
+        {"a move",
+         [&] {
+             input->MovePointer({41, 60});
+         },
+         1},
+        {"a press where it is",
+         [&] {
+             input->SetPointer(true, {41, 60});
+         },
+         2},
+        {"a release",
+         [&] {
+             input->SetPointer(false, {41, 60});
+         },
+         3},
+        {"a key down", [&] { input->InjectKey(eng::kBackKey, true); }, 4},
+        {"the same key down again", [&] { input->InjectKey(eng::kBackKey, true); }, 4},
+        {"the key up", [&] { input->InjectKey(eng::kBackKey, false); }, 5},
+    };
+    for (const Step& s : steps) {
+        s.happen();
+        Frame();
+        EXPECT_EQ(input->playerActions(), s.actionsAfter) << s.what;
+    }
 }
 
 }  // namespace

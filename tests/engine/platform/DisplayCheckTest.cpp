@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "PlatformTestParts.h"
@@ -131,4 +133,44 @@ TEST(DisplayCheck, ABusyDisplayGetsMoreTriesAMomentApartAndNothingElseDoes) {
         for (size_t i = 0; i < pauses.size(); ++i)
             EXPECT_EQ(pauses[i], int(i) + 1) << c.what;
     }
+}
+
+// Video started by the display check stays started for the window, which takes a start of its
+// own; video stops only when both have let go. No display means no hold and video left stopped.
+TEST(DisplayCheck, VideoHeldFromTheCheckToTheWindowStopsWithTheLastHolder) {
+    {
+        platformtest::ScopedEnv display("DISPLAY", ":0");
+        platformtest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+        std::string message;
+        auto check = eng::platform::VisibleVideo::Start(&message);
+        ASSERT_TRUE(check) << message;
+        EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+        auto window = eng::platform::VisibleVideo::Start(&message);  // as Desktop::Open does
+        ASSERT_TRUE(window) << message;
+        check.reset();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "stopped under the window";
+        window.reset();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    }
+    platformtest::ScopedEnv display("DISPLAY", nullptr);
+    platformtest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string message;
+    EXPECT_FALSE(eng::platform::VisibleVideo::Start(&message));
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// X's input method reads no compose table for a game that takes no typed text, unless the
+// player chose one.
+TEST(DisplayCheck, NoComposeTableIsReadUnlessThePlayerChoseOne) {
+    {
+        platformtest::ScopedEnv compose("XCOMPOSEFILE", nullptr);
+        eng::platform::SkipComposeTable();
+        ASSERT_NE(std::getenv("XCOMPOSEFILE"), nullptr);
+        EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/dev/null");
+    }
+    platformtest::ScopedEnv compose("XCOMPOSEFILE", "/home/player/.XCompose");
+    eng::platform::SkipComposeTable();
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/home/player/.XCompose");
 }
