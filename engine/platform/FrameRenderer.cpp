@@ -198,13 +198,24 @@ void FrameRenderer::RenderFrame(const Scene& scene, const SimulatedHost* host, b
     pieceCache_.EndFrame();
 }
 
+PixelRect FrameRenderer::CoveredByRoom() const {
+    const PixelRect& v = box_.viewport;
+    // The game's screen on the surface, at the scale the frame is drawn with (RenderFrame).
+    const float scale = static_cast<float>(v.w) / box_.logicalWidth;
+    const auto whole = [](float side) { return static_cast<int>(std::floor(side + 1e-3f)); };
+    return {v.x, v.y, std::min(v.w, whole(box_.logicalWidth * scale)),
+            std::min(v.h, whole(box_.logicalHeight * scale))};
+}
+
 void FrameRenderer::PaintBlack(cairo_t* cr, int width, int height) const {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     if (!steps_.empty() && steps_.front().coversScreen) {
-        // An opaque room covers the picture: only the bars beside it are painted black.
-        const PixelRect& v = box_.viewport;
+        // An opaque room covers the picture: only the bars beside it are painted black, and the
+        // edge row or column it covers only in part (a picture of a shape the window does not
+        // divide evenly), which would otherwise keep what the last frame left there.
+        const PixelRect v = CoveredByRoom();
         cairo_rectangle(cr, 0, 0, width, height);
         cairo_rectangle(cr, v.x + v.w, v.y, -v.w, v.h);  // the other way round: a hole
         cairo_fill(cr);
@@ -340,13 +351,13 @@ void FrameRenderer::DrawAreas(DrawTarget& target, std::vector<PixelRect>& areas,
         areas = std::move(grown);
         if (from > 0) {
             CopyAreas(target.cr, layer_.get(), areas);
-        } else if (steps_.empty() || !steps_.front().coversScreen) {
+        } else {
             cairo_save(target.cr);
             cairo_identity_matrix(target.cr);
             for (const PixelRect& a : areas)
                 cairo_rectangle(target.cr, a.x, a.y, a.w, a.h);
-            cairo_set_source_rgb(target.cr, 0, 0, 0);
-            cairo_fill(target.cr);
+            cairo_clip(target.cr);
+            PaintBlack(target.cr, width(), height());
             cairo_restore(target.cr);
         }
         DrawPieces(target, &areas, nullptr, from, steps_.size(), false, true);
@@ -401,10 +412,7 @@ void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>*
         const double x0 = std::floor(reach.x0), y0 = std::floor(reach.y0);
         cairo_rectangle(cr, x0, y0, std::ceil(reach.x1) - x0, std::ceil(reach.y1) - y0);
         cairo_clip(cr);
-        if (steps_.empty() || !steps_.front().coversScreen) {
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
-        }
+        PaintBlack(cr, width(), height());
         cairo_restore(cr);
         cairo_save(cr);
     }

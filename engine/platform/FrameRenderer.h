@@ -92,9 +92,11 @@ class FrameRenderer {
     // when that takes more than kGrowRounds rounds (the areas are then left half grown).
     bool GrowOverPieces(std::vector<PixelRect>& areas, std::size_t from) const;
     static constexpr int kGrowRounds = 4;
-    // Black where the frame's pieces do not paint: everything, or only the bars beside an opaque
-    // room.
+    // Black where the frame's pieces do not paint (within the context's clip): everything, or only
+    // outside the whole pixels an opaque room covers.
     void PaintBlack(cairo_t* cr, int width, int height) const;
+    // The whole pixels of the viewport the game's screen covers entirely.
+    PixelRect CoveredByRoom() const;
     // The still layer: the pieces at the bottom of the draw list that have not changed for
     // kStillFrames, drawn once as a picture of their own. The frame's changed areas are then a
     // copy of it with only the pieces above drawn again.
