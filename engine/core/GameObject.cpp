@@ -21,6 +21,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_->TreeChanged();
     for (std::size_t i = 0; i < components_.size(); ++i)
         scene_->ComponentStateChanged(*components_[i]);
     if (now) {
@@ -43,6 +44,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent_ = parent;
     transform.parent_ = parent_ ? &parent_->transform : nullptr;
     if (parent_) parent_->children_.push_back(this);
+    scene_->TreeChanged();
     if (worldPositionStays) {
         transform.SetPosition(pos);
         transform.SetRotation(rot);

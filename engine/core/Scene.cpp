@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,11 @@ namespace eng {
 
 Scene::~Scene() {
     ClearAll();
+}
+
+std::uint64_t Scene::NextTreeStamp() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
 }
 
 GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
@@ -24,6 +30,7 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     objects_.push_back(std::move(object));
+    TreeChanged();
     if (buildDepth_ > 0) {
         builtObjects_.push_back(&ref);
         ref.awaitingWake_ = true;
@@ -125,6 +132,7 @@ void Scene::DisableComponents(GameObject& object) {
 
 void Scene::MarkDestroyed(GameObject* object) {
     if (!object || object->destroyed_) return;
+    TreeChanged();
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
@@ -189,6 +197,7 @@ void Scene::RemoveNow(const std::vector<GameObject*>& victims) {
         }
     }
     if (all.empty()) return;
+    TreeChanged();
     Scheduler& sequences = engine_.sequences();
     Invoker& invoker = engine_.invoker();
     for (GameObject* o : all) {

@@ -80,6 +80,11 @@ class Scene {
     // A number that changes whenever a component is attached or removed (objects made with
     // components or destroyed included), unique across scenes.
     std::uint64_t componentsStamp() const { return registries_.stamp(); }
+    // A number that changes whenever the tree of objects changes: an object made, re-parented,
+    // shown or hidden in the hierarchy, destroyed or removed; unique across scenes. With
+    // componentsStamp, a walk of the tree that keeps what it found knows it would find the same.
+    std::uint64_t treeStamp() const { return treeStamp_; }
+    void TreeChanged() { treeStamp_ = NextTreeStamp(); }
 
     // Scene messages: calls the operation on every component of the named (active) object that
     // exposes it. A missing object or operation is logged and throws SceneMessageError.
@@ -139,6 +144,8 @@ class Scene {
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextObjectSerial_ = 1;
+    static std::uint64_t NextTreeStamp();
+    std::uint64_t treeStamp_ = NextTreeStamp();
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // by creation order
     std::vector<Behaviour*> behaviours_;
     mutable ComponentRegistries registries_;

@@ -55,19 +55,20 @@ void Transform::KeepLocals() const {
 
 const Transform* Transform::Refresh() const {
     const Transform* p = ParentTransform();
-    std::uint64_t parentStamp = 0;
-    if (p) {
-        p->Refresh();
-        parentStamp = p->kept_.stamp;
-    }
+    if (p) p->Refresh();
+    KeepUnder(p);
+    return p;
+}
+
+void Transform::KeepUnder(const Transform* p) const {
+    const std::uint64_t parentStamp = p ? p->kept_.stamp : 0;
     // Stamps are never reused, so a new parent never matches the old one's stamp.
-    if ((kept_.made & kKeyed) && kept_.parentStamp == parentStamp && LocalsKept()) return p;
+    if ((kept_.made & kKeyed) && kept_.parentStamp == parentStamp && LocalsKept()) return;
     KeepLocals();
     kept_.parent = p;
     kept_.parentStamp = parentStamp;
     kept_.stamp = t_nextStamp++;
     kept_.made = kKeyed;
-    return p;
 }
 
 const glm::mat4& Transform::KeptWorld() const {
@@ -113,6 +114,16 @@ glm::mat4 Transform::LocalMatrix() const {
 
 glm::mat4 Transform::WorldMatrix() const {
     Refresh();
+    return KeptWorld();
+}
+
+const glm::mat4& Transform::WorldMatrixUnderFreshParent() const {
+    const Transform* p = ParentTransform();
+    // A parent never brought up to date has no stamp of its own yet: the whole chain is walked.
+    if (p && !(p->kept_.made & kKeyed))
+        Refresh();
+    else
+        KeepUnder(p);
     return KeptWorld();
 }
 

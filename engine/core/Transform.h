@@ -54,6 +54,10 @@ class Transform {
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 WorldMatrix() const;
+    // The same matrix for a walk down the tree that has just asked the parent's world values (any
+    // query) with nothing written to the chain since: only this transform's fields are compared,
+    // not its parents' again.
+    const glm::mat4& WorldMatrixUnderFreshParent() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
@@ -90,6 +94,8 @@ class Transform {
     void KeepLocals() const;
     // Brings the kept state of this transform and its parents up to date; returns the parent.
     const Transform* Refresh() const;
+    // Brings this transform's kept state up to date under a parent whose own is (or none).
+    void KeepUnder(const Transform* parent) const;
     // These read the kept state; Refresh must have run on this transform since its last change.
     const glm::mat4& KeptWorld() const;
     const glm::mat4& KeptInverse() const;

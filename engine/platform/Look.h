@@ -17,12 +17,13 @@ class Look {
     Look() = default;
     explicit Look(std::uint64_t start) { Mix(start); }
 
+    // A whole word at a time (every piece's look is made every frame; a byte at a time was eight
+    // dependent multiplications per field). Each step is one to one in the value mixed and in the
+    // hash so far (xor, an odd multiplier, an xor of the high half into the low), so a look that
+    // differs from the last one in a single field always gives a different hash.
     Look& Mix(std::uint64_t v) {
-        // FNV-1a over the value's bytes.
-        for (int i = 0; i < 8; ++i) {
-            hash_ ^= (v >> (8 * i)) & 0xFF;
-            hash_ *= 1099511628211ull;
-        }
+        hash_ = (hash_ ^ v) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 32;
         return *this;
     }
     Look& Mix(const void* p) {

@@ -174,7 +174,7 @@ std::uint64_t GraphicLook(const DrawTarget& t, const UiTree::DrawnGraphic& d, bo
     UiRect* rect = g.rect();
     Look l;
     l.Mix(t.scale).Mix(t.screenWidth).Mix(t.screenHeight);
-    l.Mix(rect->rectAsRefreshed()).Mix(rect->transform().WorldMatrix()).Mix(d.color);
+    l.Mix(rect->rectAsRefreshed()).Mix(d.world).Mix(d.color);
     if (d.clip)
         l.Mix(true).Mix(*d.clip);
     else
@@ -202,11 +202,13 @@ void CollectInterface(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& 
     // The layout pass, then each graphic with its colour and clip, kept for the frame by the first
     // graphic's step (the others point into it: small enough to sit inside their std::function
     // unallocated).
-    auto list = std::make_shared<std::vector<UiTree::DrawnGraphic>>();
-    thread_local std::size_t lastCount = 0;  // room for as many as last time, grown once
-    list->reserve(lastCount);
+    // The list no step holds any more (the last frame's steps are gone once the list is taken
+    // again) is used again with its room; one still held elsewhere is left to its holder.
+    thread_local std::shared_ptr<std::vector<UiTree::DrawnGraphic>> kept;
+    if (!kept || kept.use_count() != 1)
+        kept = std::make_shared<std::vector<UiTree::DrawnGraphic>>();
+    std::shared_ptr<std::vector<UiTree::DrawnGraphic>> list = kept;
     UiTree::LayOutAndList(scene, *list);
-    lastCount = list->size();
     bool first = true;
     for (const UiTree::DrawnGraphic& d : *list) {
         Graphic* g = d.graphic;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -377,20 +378,65 @@ std::uint64_t ItemLook(const Item& item, std::uint64_t view) {
         default:
             return 0;
     }
-    return l.Mix(r.transform().WorldMatrix()).value();
+    // The item's position was asked when it was collected, which brought its whole chain up to
+    // date, and nothing has been written since: only its own fields need comparing again.
+    return l.Mix(r.transform().WorldMatrixUnderFreshParent()).value();
 }
 
-// Objects a walk of the scene skips: destroyed (until removed at the end of the frame) or hidden.
-bool Skipped(const GameObject& o) {
-    return o.IsDestroyed() || !o.activeInHierarchy();
+bool BySortingOrderThenDepth(const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
 }
 
-std::vector<Item> Collect(const WorldWalk& walk, const Camera& camera, const Projector& view) {
-    std::vector<Item> items;
-    std::size_t sequence = 0;
-    for (Renderer* r : walk.renderers()) {
-        if (Skipped(r->gameObject())) continue;
-        ++sequence;
+// Sorts the pieces as a stable sort by order and depth would. No two pieces share a place in the
+// walk, so without a NaN depth only one order is sorted: last frame's, when it still is, is that
+// order, found with one comparison per piece rather than a sort and its buffer.
+void SortPieces(std::vector<Item>& items, std::vector<std::uint32_t>* last) {
+    const bool total =
+        std::none_of(items.begin(), items.end(), [](const Item& i) { return std::isnan(i.depth); });
+    if (last && total && last->size() == items.size()) {
+        thread_local std::vector<Item> tried;
+        tried.clear();
+        bool fits = true;
+        for (std::uint32_t at : *last) {
+            if (at >= items.size()) {
+                fits = false;
+                break;
+            }
+            tried.push_back(items[at]);
+        }
+        // Sorted with the same count is a permutation too: places never repeat in a sorted list.
+        if (fits && std::is_sorted(tried.begin(), tried.end(), BySortingOrderThenDepth) &&
+            std::adjacent_find(tried.begin(), tried.end(), [](const Item& a, const Item& b) {
+                return a.sequence == b.sequence;
+            }) == tried.end()) {
+            items.swap(tried);
+            return;
+        }
+    }
+    if (!last) {
+        std::stable_sort(items.begin(), items.end(), BySortingOrderThenDepth);
+        return;
+    }
+    thread_local std::vector<std::uint32_t> places;
+    places.resize(items.size());
+    for (std::uint32_t i = 0; i < places.size(); ++i)
+        places[i] = i;
+    std::stable_sort(places.begin(), places.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return BySortingOrderThenDepth(items[a], items[b]);
+    });
+    thread_local std::vector<Item> sorted;
+    sorted.clear();
+    for (std::uint32_t at : places)
+        sorted.push_back(items[at]);
+    items.swap(sorted);
+    *last = places;
+}
+
+void Collect(const WorldWalk& walk, const Camera& camera, const Projector& view,
+             std::vector<Item>& items, std::vector<std::uint32_t>* lastOrder) {
+    for (const auto& [r, sequence] : walk.shownRenderers()) {
         if (!r->IsDrawn() || !camera.DrawsLayer(r->gameObject().layer)) continue;
         const float depth = view.Depth(r->transform().GetPosition());
         const Kind kind = KindOf(*r);
@@ -398,21 +444,14 @@ std::vector<Item> Collect(const WorldWalk& walk, const Camera& camera, const Pro
         if (kind != Kind::Line && !view.InRange(depth)) continue;
         items.push_back({r->sortingOrder, depth, sequence, r, nullptr, kind});
     }
-    for (ParticleEmitter* e : walk.emitters()) {
-        if (Skipped(e->gameObject())) continue;
-        ++sequence;
+    for (const auto& [e, sequence] : walk.shownEmitters()) {
         if (!e->isActiveAndEnabled() || e->particleCount() == 0 ||
             !camera.DrawsLayer(e->gameObject().layer))
             continue;
         items.push_back(
             {e->sortingOrder, view.Depth(e->transform().GetPosition()), sequence, nullptr, e});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
-    });
-    return items;
+    SortPieces(items, lastOrder);
 }
 
 }  // namespace
@@ -423,11 +462,30 @@ namespace {
 // camera's own step keeps it; the pieces' steps point into it, so that each of them is small
 // enough to sit inside its std::function with no allocation of its own.
 struct CameraPass {
-    CameraPass(const Camera& camera, const DrawTarget& t) : view(camera, t) {}
-    Projector view;
+    std::optional<Projector> view;
     Rect pixels;
     std::vector<Item> items;
 };
+
+// A pass for this frame: one that no step holds any more (the last frame's steps are gone once
+// the list is taken again) is used again with the room its pieces had, rather than made anew.
+std::shared_ptr<CameraPass> PassFor(const Camera& camera, const DrawTarget& t) {
+    thread_local std::vector<std::shared_ptr<CameraPass>> kept;
+    std::shared_ptr<CameraPass> pass;
+    for (const auto& k : kept)
+        if (k.use_count() == 1) {
+            pass = k;
+            break;
+        }
+    if (!pass) {
+        pass = std::make_shared<CameraPass>();
+        // A few cameras' worth; passes still held elsewhere (another renderer's steps) are not.
+        if (kept.size() < 4) kept.push_back(pass);
+    }
+    pass->view.emplace(camera, t);
+    pass->items.clear();
+    return pass;
+}
 
 }  // namespace
 
@@ -436,11 +494,11 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
     WorldWalk& walk = t.walk ? *t.walk : fresh;
     walk.Take(scene);
     for (Camera* camera : Camera::AllInDrawOrder(scene)) {
-        auto pass = std::make_shared<CameraPass>(*camera, t);
-        const Projector& view = pass->view;
+        std::shared_ptr<CameraPass> pass = PassFor(*camera, t);
+        const Projector& view = *pass->view;
         const Rect pixels = camera->pixelRect();
         pass->pixels = pixels;
-        pass->items = Collect(walk, *camera, view);
+        Collect(walk, *camera, view, pass->items, t.walk ? &walk.LastOrderOf(camera) : nullptr);
         const bool clears = camera->clearFlags == CameraClearFlags::SolidColor ||
                             camera->clearFlags == CameraClearFlags::Skybox;
         const Color background = camera->backgroundColor.WithAlpha(1.0f);
@@ -469,7 +527,7 @@ void CollectWorld(DrawTarget& t, const Scene& scene, std::vector<DrawStep>& step
                                  cairo_save(t.cr);
                                  t.RectPath(shared->pixels);
                                  cairo_clip(t.cr);
-                                 DrawItem(t, shared->view, *at);
+                                 DrawItem(t, *shared->view, *at);
                                  cairo_restore(t.cr);
                              },
                              false, ItemLook(item, viewLook)});

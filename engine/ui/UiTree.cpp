@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -101,15 +102,28 @@ void Walk(GameObject& o, F& f) {
 
 }  // namespace
 
-std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
-    std::vector<Canvas*> out;
+namespace {
+
+// The root canvases into a list that keeps its room (the walks ask every frame). A stable sort
+// by sortingOrder: lower first, equal ones in creation order. There are a handful of canvases, so
+// they are sorted in place, one at a time, with no buffer; the result is the one order that is
+// sorted and keeps equal ones in creation order.
+void RootCanvasesInto(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Canvas::EnabledCanvases())
         if (&c->scene() == &scene && c->isActiveAndEnabled() && !c->gameObject().IsDestroyed() &&
             IsRootCanvasObject(c->gameObject()))
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
+    std::vector<Canvas*> out;
+    RootCanvasesInto(scene, out);
     return out;
 }
 
@@ -129,11 +143,104 @@ std::vector<Graphic*> UiTree::DrawOrder(const Scene& scene) {
 
 namespace {
 
+// What a walk of the interface finds, in walk order, kept while the scene's tree and components
+// stay as they were (Scene::treeStamp, componentsStamp) and the root canvases are the same: the
+// interface is walked every frame, and finding the same objects and the kinds of their
+// components again was a good part of an idle frame. What can change without either stamp (the
+// rectangles, enabled flags, alphas, the widgets' targets) is read at each walk.
+struct Plan {
+    struct Part {  // a component the walk works on
+        Behaviour* component;
+        Kinds kinds;
+    };
+    struct Widgets {  // an object's widgets in selectables, in the order of its components
+        std::size_t first = 0, end = 0;
+    };
+    struct Object {  // an object visited (active, not destroyed), before its children
+        GameObject* object;
+        FirstOfKinds first;
+        Widgets widgets;
+        std::size_t firstPart, endPart;  // its components in parts
+        std::size_t end;                 // past its subtree in objects
+    };
+    struct Above {  // an object above a root canvas
+        FirstOfKinds first;
+        Widgets widgets;
+    };
+    struct Root {
+        std::size_t object;                // in objects
+        std::size_t firstAbove, endAbove;  // its parents in above, from the top down
+    };
+    const Scene* scene = nullptr;
+    std::uint64_t tree = 0, components = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<Root> roots;
+    std::vector<Object> objects;
+    std::vector<Part> parts;
+    std::vector<Above> above;
+    std::vector<Selectable*> selectables;
+
+    bool Fits(const Scene& s, const std::vector<Canvas*>& now) const {
+        return scene == &s && tree == s.treeStamp() && components == s.componentsStamp() &&
+               canvases == now;
+    }
+    void Take(const Scene& s, const std::vector<Canvas*>& now) {
+        scene = &s;
+        tree = s.treeStamp();
+        components = s.componentsStamp();
+        canvases = now;
+        roots.clear();
+        objects.clear();
+        parts.clear();
+        above.clear();
+        selectables.clear();
+        for (Canvas* c : now) {
+            Root r{objects.size(), above.size(), 0};
+            std::vector<const GameObject*> chain;
+            for (const GameObject* o = c->gameObject().GetParent(); o; o = o->GetParent())
+                chain.push_back(o);
+            for (auto o = chain.rbegin(); o != chain.rend(); ++o)
+                above.push_back({FindFirstOfKinds(**o), WidgetsOf(**o)});
+            r.endAbove = above.size();
+            roots.push_back(r);
+            TakeFrom(c->gameObject());
+        }
+    }
+    void TakeFrom(GameObject& o) {
+        if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+        const std::size_t at = objects.size();
+        objects.push_back({&o, FindFirstOfKinds(o), WidgetsOf(o), parts.size(), 0, 0});
+        for (const auto& c : o.components()) {
+            const Kinds k = KindsOf(*c);
+            if (k.rect || k.layout || k.graphic) parts.push_back({c.get(), k});
+        }
+        objects[at].endPart = parts.size();
+        for (GameObject* child : o.children())
+            TakeFrom(*child);
+        objects[at].end = objects.size();
+    }
+    Widgets WidgetsOf(const GameObject& o) {
+        Widgets w{selectables.size(), 0};
+        for (const auto& c : o.components())
+            if (KindsOf(*c).widget) selectables.push_back(static_cast<Selectable*>(c.get()));
+        w.end = selectables.size();
+        return w;
+    }
+    // The widget among these whose target is the object `graphic`, as
+    // Selectable::OnObjectTargeting finds it on their object.
+    Selectable* Targeting(const Widgets& w, const GameObject* graphic) const {
+        for (std::size_t i = w.first; i < w.end; ++i)
+            if (selectables[i]->targetGraphicObject() == graphic) return selectables[i];
+        return nullptr;
+    }
+};
+
 // What LayOutAndList's walk keeps of the objects above the one it visits, from the top down.
 struct Above {
-    std::vector<CanvasGroup*> groups;  // every object's canvas group (null when it has none)
-    std::vector<GameObject*> widgets;  // the objects with a widget
-    std::vector<Rect> masks;           // the screen rectangles of the enabled masks
+    std::vector<CanvasGroup*> groups;    // every object's canvas group (null when it has none)
+    std::vector<Plan::Widgets> widgets;  // of the objects with a widget
+    const Plan* plan = nullptr;
+    std::vector<Rect> masks;  // the screen rectangles of the enabled masks
     struct Pushed {
         bool widget = false, mask = false;
     };
@@ -141,11 +248,11 @@ struct Above {
 
     // An object's group and widget count for its own graphics and those below; its mask only
     // for those below (pushed by PushMask after its own graphics).
-    Pushed Push(const GameObject& o, const FirstOfKinds& f) {
+    Pushed Push(const FirstOfKinds& f, const Plan::Widgets& w) {
         Pushed p;
         groups.push_back(f.group);
         if (f.widget) {
-            widgets.push_back(const_cast<GameObject*>(&o));
+            widgets.push_back(w);
             p.widget = true;
         }
         return p;
@@ -162,24 +269,29 @@ struct Above {
     }
 
     // The layout pass's work on the object comes first: its rectangle is then final (nothing
-    // below moves it), so its mask's place can be taken for the objects below. Colours do not
-    // depend on the layout.
-    void Visit(GameObject& o) {
-        if (o.IsDestroyed() || !o.activeInHierarchy()) return;
-        const FirstOfKinds f = FindFirstOfKinds(o);
-        Pushed p = Push(o, f);
-        for (const auto& c : o.components()) {
-            const Kinds kinds = KindsOf(*c);
-            LayOut(*c, kinds);
-            if (kinds.graphic) {
-                auto* g = static_cast<Graphic*>(c.get());
+    // below moves it), so its mask's place can be taken for the objects below, and so is its
+    // transform, whose world matrix is taken for its graphics under the parent's taken just
+    // before. Colours do not depend on the layout.
+    void Visit(const Plan& plan, std::size_t at, bool root) {
+        const Plan::Object& o = plan.objects[at];
+        Pushed p = Push(o.first, o.widgets);
+        const std::size_t listed = out->size();
+        for (std::size_t i = o.firstPart; i < o.endPart; ++i) {
+            const Plan::Part& c = plan.parts[i];
+            LayOut(*c.component, c.kinds);
+            if (c.kinds.graphic) {
+                auto* g = static_cast<Graphic*>(c.component);
                 if (g->isActiveAndEnabled()) Add(*g);
             }
         }
-        PushMask(f, p);
-        // The children as they are now: nothing here adds any.
-        for (GameObject* child : o.children())
-            Visit(*child);
+        const Transform& t = o.object->transform;
+        // A root canvas's parents are no part of the walk: its whole chain is asked.
+        const glm::mat4 world = root ? t.WorldMatrix() : t.WorldMatrixUnderFreshParent();
+        for (std::size_t i = listed; i < out->size(); ++i)
+            (*out)[i].world = world;
+        PushMask(o.first, p);
+        for (std::size_t child = at + 1; child < o.end; child = plan.objects[child].end)
+            Visit(plan, child, false);
         Pop(p);
     }
 
@@ -189,7 +301,7 @@ struct Above {
         const GameObject* self = &g.gameObject();
         Selectable* widget = nullptr;
         for (auto o = widgets.rbegin(); o != widgets.rend() && !widget; ++o)
-            widget = Selectable::OnObjectTargeting(**o, self);
+            widget = plan->Targeting(*o, self);
         UiTree::DrawnGraphic d{
             &g, g.DrawColorWith(widget, Graphic::GroupAlpha(std::views::reverse(groups))),
             std::nullopt};
@@ -199,20 +311,20 @@ struct Above {
     }
 
     // A root canvas's own parents count as well (objects without a rectangle above it).
-    void VisitRoot(GameObject& root) {
-        std::vector<const GameObject*> chain;
-        for (const GameObject* o = root.GetParent(); o; o = o->GetParent())
-            chain.push_back(o);
-        std::vector<Pushed> pushed;
-        for (auto o = chain.rbegin(); o != chain.rend(); ++o) {
-            const FirstOfKinds f = FindFirstOfKinds(**o);
-            pushed.push_back(Push(**o, f));
-            PushMask(f, pushed.back());
+    void VisitRoot(const Plan& plan, const Plan::Root& root) {
+        const std::size_t from = pushed.size();
+        for (std::size_t i = root.firstAbove; i < root.endAbove; ++i) {
+            const Plan::Above& a = plan.above[i];
+            pushed.push_back(Push(a.first, a.widgets));
+            PushMask(a.first, pushed.back());
         }
-        Visit(root);
-        for (auto p = pushed.rbegin(); p != pushed.rend(); ++p)
-            Pop(*p);
+        Visit(plan, root.object, true);
+        while (pushed.size() > from) {
+            Pop(pushed.back());
+            pushed.pop_back();
+        }
     }
+    std::vector<Pushed> pushed;  // for the objects above the root canvases
 };
 
 }  // namespace
@@ -224,9 +336,15 @@ void UiTree::LayOutAndList(const Scene& scene, std::vector<DrawnGraphic>& out) {
     above.groups.clear();
     above.widgets.clear();
     above.masks.clear();
+    above.pushed.clear();
     above.out = &out;
-    for (Canvas* c : RootCanvases(scene))
-        above.VisitRoot(c->gameObject());
+    thread_local Plan plan;
+    thread_local std::vector<Canvas*> canvases;
+    RootCanvasesInto(scene, canvases);
+    if (!plan.Fits(scene, canvases)) plan.Take(scene, canvases);
+    above.plan = &plan;
+    for (const Plan::Root& root : plan.roots)
+        above.VisitRoot(plan, root);
     above.out = nullptr;
 }
 

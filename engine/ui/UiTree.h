@@ -31,10 +31,12 @@ struct DrawnGraphic {
     Graphic* graphic = nullptr;
     Color color;
     std::optional<Rect> clip;
+    glm::mat4 world{1.0f};  // its transform's world matrix, as WorldMatrix() gives it
 };
 // The layout pass (UiLayout::Update) and the draw order with each graphic's colour and clip, in
 // one walk, for drawing right after it. The walk keeps the canvas groups, widgets and masks above
-// each object on its way down, so no graphic walks up its parents for them.
+// each object on its way down, so no graphic walks up its parents for them, and the objects it
+// visits from one walk to the next while the scene's tree and components are unchanged.
 void LayOutAndList(const Scene& scene, std::vector<DrawnGraphic>& out);
 // Graphics that catch the pointer at the point, topmost first.
 std::vector<Graphic*> RaycastAll(const Scene& scene, glm::vec2 screen);

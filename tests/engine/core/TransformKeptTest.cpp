@@ -59,6 +59,17 @@ void ExpectFresh(const eng::GameObject& o, const std::string& step) {
                          glm::vec3(glm::inverse(FreshWorld(o)) * glm::vec4(kProbe, 1))));
 }
 
+// A walk down the tree as the interface's walk does it: each root's whole chain asked, then each
+// child under its parent asked just before (WorldMatrixUnderFreshParent).
+void ExpectFreshWalkingDown(const eng::GameObject& o, bool root, const std::string& step) {
+    SCOPED_TRACE(step + ", walking down to " + o.name);
+    const glm::mat4 world =
+        root ? o.transform.WorldMatrix() : o.transform.WorldMatrixUnderFreshParent();
+    EXPECT_TRUE(SameBits(world, FreshWorld(o)));
+    for (const eng::GameObject* child : o.children())
+        ExpectFreshWalkingDown(*child, false, step);
+}
+
 struct Step {
     std::string name;
     std::function<void()> change;
@@ -148,9 +159,25 @@ TEST_F(EngineTest, KeptWorldValuesEqualFreshOnesAfterEveryKindOfChange) {
         for (eng::GameObject* o : all)
             ExpectFresh(*o, "before " + s.name);
         s.change();
+        // Walking down first, so the walk meets the kept values from before the change.
+        for (eng::GameObject* o : all)
+            if (!o->GetParent()) ExpectFreshWalkingDown(*o, true, s.name);
         for (eng::GameObject* o : all)
             ExpectFresh(*o, s.name);
     }
+}
+
+TEST_F(EngineTest, AWalkDownAChainNeverAskedAnswersForTheWholeChain) {
+    // Under a parent that never kept anything there is no fresh parent to trust: the whole chain
+    // is asked.
+    eng::GameObject& root = Make("root");
+    eng::GameObject& mid = Make("mid", &root);
+    eng::GameObject& leaf = Make("leaf", &mid);
+    root.transform.localPosition = {4, -2, 1};
+    mid.transform.localScale = {2, 3, 0.5f};
+    leaf.transform.localPosition = {1, 1, 1};
+    EXPECT_TRUE(SameBits(leaf.transform.WorldMatrixUnderFreshParent(), FreshWorld(leaf)));
+    EXPECT_TRUE(SameBits(mid.transform.WorldMatrixUnderFreshParent(), FreshWorld(mid)));
 }
 
 TEST_F(EngineTest, AnObjectUnderANewParentAtAFreedParentsPlaceAnswersForTheNewParent) {

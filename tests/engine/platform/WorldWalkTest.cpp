@@ -83,6 +83,26 @@ TEST(WorldWalk, KeptRenderersFollowEveryChangeToTheScenesComponents) {
     scene.first->AddComponent<eng::PictureRenderer>(
         platformtest::SquarePicture("first again", Color::FromHex(0x442288)), glm::vec2(1.0f));
     play(5, "a new object, then a second picture on the oldest");
+    const int walksBeforeMoves = whole.sceneWalks();
+
+    // The kept lists and last frame's order of the pieces must follow pieces changing places
+    // with no component added: by sorting order, by depth, a piece hidden and shown between two
+    // that trade places, and depths that tie.
+    eng::PictureRenderer* latePicture = late.GetComponent<eng::PictureRenderer>();
+    latePicture->sortingOrder = -1;
+    play(3, "the late one put under the others by its order");
+    latePicture->sortingOrder = 0;
+    late.transform.localPosition.z = 2.0f;
+    play(3, "the late one behind by its depth");
+    late.transform.localPosition.z = -2.0f;
+    scene.first->SetActive(false);
+    play(3, "the late one in front, the first hidden");
+    scene.first->SetActive(true);
+    late.transform.localPosition.z = 0.0f;
+    play(3, "the first shown, the late one back at the same depth");
+    scene.first->GetComponent<eng::PictureRenderer>()->sortingOrder = 2;
+    play(3, "the oldest piece raised by its order");
+    EXPECT_EQ(whole.sceneWalks(), walksBeforeMoves) << "the scene is walked again for moves alone";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "UiTestParts.h"
 #include "engine/ui/Button.h"
@@ -39,6 +41,7 @@ class DrawListTest : public uitest::UiFixture {
             SCOPED_TRACE(order[i]->gameObject().name);
             EXPECT_EQ(list[i].graphic, order[i]);
             EXPECT_TRUE(SameBits(list[i].color, order[i]->DrawColor()));
+            EXPECT_TRUE(SameBits(list[i].world, order[i]->transform().WorldMatrix()));
             const auto clip = order[i]->ClipRect();
             ASSERT_EQ(list[i].clip.has_value(), clip.has_value());
             if (clip) {
@@ -89,6 +92,67 @@ TEST_F(DrawListTest, ColoursAndClipsAreThoseEachGraphicFindsAboveItself) {
     label.SetActive(false);
     panel.GetComponent<eng::RectMask>()->SetEnabled(false);
     ExpectListAsEachGraphicFindsIt("the label hidden, no mask on");
+}
+
+// The walk keeps the objects it found from one frame to the next; every change of the tree or of
+// the components must show in the next list as a fresh walk finds it.
+TEST_F(DrawListTest, TheKeptWalkFollowsEveryChangeOfTheTree) {
+    eng::Scene& scene = engine.scene();
+    eng::GameObject& panel = Box("panel", {500, 900}, {600, 700});
+    eng::GameObject& left = Box("left", {150, 350}, {200, 300}, &panel);
+    eng::GameObject& right = Box("right", {450, 350}, {200, 300}, &panel);
+    eng::GameObject& tip = Box("tip", {50, 50}, {40, 40}, &left);
+    eng::GameObject* made = nullptr;
+    eng::GameObject* second = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}},
+        {"an object made under the panel",
+         [&] {
+             made = &Box("made", {300, 600}, {80, 80}, &panel);
+         }},
+        {"an object moved to another parent", [&] { tip.SetParent(&right); }},
+        {"a parent hidden", [&] { left.SetActive(false); }},
+        {"the parent shown again", [&] { left.SetActive(true); }},
+        {"an object hidden under a hidden parent, the parent shown",
+         [&] {
+             right.SetActive(false);
+             tip.SetActive(false);
+             right.SetActive(true);
+         }},
+        {"an object destroyed, still there until the frame ends",
+         [&] {
+             tip.SetActive(true);
+             scene.Destroy(made);
+         }},
+        {"the destroyed object removed", [&] { scene.ProcessDestroyed(); }},
+        {"a graphic added to an object without one",
+         [&] { panel.AddComponent<eng::Text>("title"); }},
+        {"a group and a mask added above graphics",
+         [&] {
+             right.AddComponent<eng::CanvasGroup>().alpha = 0.4f;
+             panel.AddComponent<eng::RectMask>();
+         }},
+        {"a widget added above a graphic", [&] { left.AddComponent<eng::Button>(); }},
+        {"an object moved by its field", [&] { right.transform.localPosition.x += 33.3f; }},
+        {"a second canvas drawn first",
+         [&] {
+             eng::GameObject& c = eng::CreateCanvas(scene, "Second");
+             c.GetComponent<eng::Canvas>()->sortingOrder = -1;
+             second = &Box("behind", {500, 500}, {900, 900}, &c);
+         }},
+        {"the second canvas drawn last",
+         [&] { second->GetParent()->GetComponent<eng::Canvas>()->sortingOrder = 5; }},
+        {"the panel under the second canvas", [&] { panel.SetParent(second); }},
+        {"a graphic switched off", [&] { left.GetComponent<eng::Image>()->SetEnabled(false); }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        ExpectListAsEachGraphicFindsIt(s.name);
+    }
 }
 
 // A column of rows laid out by a group, rows resized and moved by code as tweens do, and a
