@@ -16,6 +16,7 @@ struct DrawnPiece {
     const void* key = nullptr;  // what drew it; the same key twice in a list is two pieces
     std::uint64_t fingerprint = 0;
     PixelBox box;
+    bool clipsExactly = false;  // may be drawn in part, cut by a clip (DrawMeasure::clipsExactly)
 };
 
 // The rectangles of `bounds` (whole pixels, few and not overlapping much) that cover every change

@@ -14,6 +14,16 @@ const cairo_user_data_key_t kSerialKey{};
 // Pixels around a measured shape that antialiasing and image filtering may still touch.
 constexpr double kFringe = 2.0;
 
+// The clip's box in the surface's pixels.
+PixelBox SurfaceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    PixelBox c;
+    cairo_clip_extents(cr, &c.x0, &c.y0, &c.x1, &c.y1);
+    cairo_restore(cr);
+    return c;
+}
+
 }  // namespace
 
 void PixelBox::Add(const PixelBox& b) {
@@ -39,6 +49,7 @@ void DrawMeasure::Attach(cairo_t* cr, DrawMeasure* measure) {
 void DrawMeasure::Reset() {
     hash_ = 1469598103934665603ull;
     box_ = {};
+    exact_ = true;
 }
 
 void DrawMeasure::Mix(std::uint64_t value) {
@@ -127,7 +138,47 @@ void DrawMeasure::MixState(cairo_t* cr) {
     }
 }
 
+void DrawMeasure::MixOperatorAndClip(cairo_t* cr) {
+    Mix(static_cast<std::uint64_t>(cairo_get_operator(cr)));
+    const PixelBox c = SurfaceClip(cr);
+    for (double v : {c.x0, c.y0, c.x1, c.y1})
+        Mix(v);
+}
+
+void DrawMeasure::AddWholePixels(cairo_t* cr, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
+        // Another operator (which may touch pixels outside the image) is measured as before.
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        AddUserBox(cr, x, y, x + w, y + h);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    PixelBox b{std::max<double>(x, cx0), std::max<double>(y, cy0), std::min<double>(x + w, cx1),
+               std::min<double>(y + h, cy1)};
+    if (!b.empty()) {
+        // Only a clip of whole-pixel rectangles keeps the copy exact under another clip.
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        bool whole = list->status == CAIRO_STATUS_SUCCESS;
+        for (int i = 0; whole && i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            for (double v : {r.x, r.y, r.width, r.height})
+                whole = whole && v == std::floor(v);
+        }
+        cairo_rectangle_list_destroy(list);
+        exact_ = exact_ && whole;
+        box_.Add(b);
+    }
+    cairo_restore(cr);
+}
+
 void DrawMeasure::AddUserBox(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    exact_ = false;
     double cx0, cy0, cx1, cy1;
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     // The box's corners on the surface, then cut to the clip's box there.
@@ -176,6 +227,42 @@ void MixPath(DrawMeasure& m, cairo_t* cr) {
     cairo_path_destroy(path);
 }
 
+// A source image that does not repeat, landing on the surface at a whole-pixel place without
+// being scaled or turned: measured as the pixels it is copied to.
+bool WholePixelImage(cairo_t* cr, DrawMeasure* m) {
+    cairo_pattern_t* p = cairo_get_source(cr);
+    cairo_surface_t* s = nullptr;
+    if (cairo_pattern_get_type(p) != CAIRO_PATTERN_TYPE_SURFACE ||
+        cairo_pattern_get_extend(p) != CAIRO_EXTEND_NONE ||
+        cairo_pattern_get_surface(p, &s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    cairo_matrix_t toDevice, device;  // pattern space -> user space -> the surface
+    cairo_pattern_get_matrix(p, &toDevice);
+    if (cairo_matrix_invert(&toDevice) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_get_matrix(cr, &device);
+    cairo_matrix_multiply(&toDevice, &toDevice, &device);
+    const auto whole = [](double v) { return v == std::floor(v) && std::abs(v) < 1e9; };
+    if (toDevice.xx != 1.0 || toDevice.yy != 1.0 || toDevice.xy != 0.0 || toDevice.yx != 0.0 ||
+        !whole(toDevice.x0) || !whole(toDevice.y0))
+        return false;
+    m->AddWholePixels(cr, static_cast<int>(toDevice.x0), static_cast<int>(toDevice.y0),
+                      cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    return true;
+}
+
+// A colour painted over a clip whose box is whole pixels (a camera's clear): measured as those
+// pixels.
+bool WholePixelColour(cairo_t* cr, DrawMeasure* m) {
+    if (cairo_pattern_get_type(cairo_get_source(cr)) != CAIRO_PATTERN_TYPE_SOLID) return false;
+    const PixelBox c = SurfaceClip(cr);
+    for (double v : {c.x0, c.y0, c.x1, c.y1})
+        if (v != std::floor(v) || std::abs(v) > 1e9) return false;
+    m->AddWholePixels(cr, static_cast<int>(c.x0), static_cast<int>(c.y0),
+                      static_cast<int>(c.x1 - c.x0), static_cast<int>(c.y1 - c.y0));
+    return true;
+}
+
 }  // namespace
 
 void Fill(cairo_t* cr) {
@@ -217,6 +304,7 @@ void Paint(cairo_t* cr, double alpha) {
     m->Mix(std::uint64_t{3});
     m->MixState(cr);
     m->Mix(alpha);
+    if (WholePixelImage(cr, m) || WholePixelColour(cr, m)) return;
     double x0, y0, x1, y1;
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     // An image that does not repeat touches only its own rectangle.

@@ -30,6 +30,12 @@ class DrawMeasure {
     void Reset();
     std::uint64_t fingerprint() const { return hash_; }
     const PixelBox& box() const { return box_; }
+    // Whether everything measured since Reset was a copy of an image's pixels to whole-pixel
+    // places, over what is there, under a clip of whole-pixel rectangles (or nothing at all). Such
+    // a piece drawn under a further clip of whole pixels paints, inside it, exactly the pixels it
+    // paints without: each pixel comes from one image pixel and the one below, so it can be drawn
+    // again in part. Anything filtered, antialiased or cut by a path is drawn whole instead.
+    bool clipsExactly() const { return exact_; }
 
     void Mix(std::uint64_t value);
     void Mix(double value);
@@ -43,10 +49,17 @@ class DrawMeasure {
     void MixState(cairo_t* cr);
     // A box in the context's user space, cut to its clip, joins the touched pixels.
     void AddUserBox(cairo_t* cr, double x0, double y0, double x1, double y1);
+    // The operator and the clip (on the surface): what a copy at whole pixels depends on besides
+    // its image and place.
+    void MixOperatorAndClip(cairo_t* cr);
+    // An image's pixels copied to the surface's pixels [x, x + w) x [y, y + h) with the context's
+    // operator: those pixels, cut to the clip, join the touched ones exactly (no fringe).
+    void AddWholePixels(cairo_t* cr, int x, int y, int w, int h);
 
   private:
     std::uint64_t hash_ = 0;
     PixelBox box_;
+    bool exact_ = true;
 };
 
 // The leaf operations of the drawing code: paint, or measure when a measure is attached.

@@ -75,14 +75,47 @@ void PaintSquare(cairo_t* cr, float alpha) {
 namespace {
 
 // Whether the unit square lands upright (not turned or mirrored) on the device, within half a
-// pixel of the source's size in each direction.
-bool SnapsToPixels(cairo_t* cr, const cairo_matrix_t& unit, const ImageSource& src) {
+// pixel of the source's size in each direction; then *at is the whole pixel its corner is
+// copied to.
+bool SnapsToPixels(cairo_t* cr, const cairo_matrix_t& unit, const ImageSource& src,
+                   glm::dvec2* at) {
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
     cairo_matrix_multiply(&device, &unit, &device);
-    return std::abs(device.xy) < 1e-6 && std::abs(device.yx) < 1e-6 && device.xx > 0 &&
-           device.yy > 0 && std::abs(device.xx - src.w) <= 0.5 &&
-           std::abs(device.yy - src.h) <= 0.5;
+    if (!(std::abs(device.xy) < 1e-6 && std::abs(device.yx) < 1e-6 && device.xx > 0 &&
+          device.yy > 0 && std::abs(device.xx - src.w) <= 0.5 &&
+          std::abs(device.yy - src.h) <= 0.5))
+        return false;
+    double ox = unit.x0, oy = unit.y0;
+    cairo_user_to_device(cr, &ox, &oy);
+    *at = {std::round(ox), std::round(oy)};
+    return true;
+}
+
+// The source's pixels copied at whole pixels (SnapsToPixels): measured as the image, its part,
+// the alpha and the pixels it lands on, not the square's exact place, which moves a fraction of
+// a pixel while the copy stays where it is. False where the part is not whole pixels.
+bool MeasureCopy(DrawMeasure& measure, cairo_t* cr, const ImageSource& src, glm::dvec2 at,
+                 float alpha) {
+    const auto whole = [](double v) { return v == std::floor(v); };
+    if (!whole(src.x) || !whole(src.y) || !whole(src.w) || !whole(src.h) || src.x < 0 ||
+        src.y < 0 || std::abs(at.x) > 1e9 || std::abs(at.y) > 1e9)
+        return false;
+    const int sw = cairo_image_surface_get_width(src.surface);
+    const int sh = cairo_image_surface_get_height(src.surface);
+    if (src.x + src.w > sw || src.y + src.h > sh) return false;
+    // Uncut, the whole image is shown (its part reaches over all of it).
+    const bool uncut = src.x <= 0 && src.y <= 0 && src.w >= sw && src.h >= sh;
+    measure.Mix(std::uint64_t{7});
+    measure.MixOperatorAndClip(cr);
+    measure.MixSurface(src.surface);
+    for (double v :
+         {src.x, src.y, src.w, src.h, at.x, at.y, static_cast<double>(std::min(alpha, 1.0f))})
+        measure.Mix(v);
+    measure.AddWholePixels(cr, static_cast<int>(at.x), static_cast<int>(at.y),
+                           uncut ? sw : static_cast<int>(src.w),
+                           uncut ? sh : static_cast<int>(src.h));
+    return true;
 }
 
 }  // namespace
@@ -90,7 +123,10 @@ bool SnapsToPixels(cairo_t* cr, const cairo_matrix_t& unit, const ImageSource& s
 void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src, float alpha) {
     if (!src.surface || src.w <= 0 || src.h <= 0 || alpha <= 0.0f) return;
     cairo_t* cr = t.cr;
+    glm::dvec2 at;
+    const bool snaps = SnapsToPixels(cr, unit, src, &at);
     if (DrawMeasure* measure = DrawMeasure::Of(cr)) {
+        if (snaps && MeasureCopy(*measure, cr, src, at, alpha)) return;
         // The image's own place and pixels (a part cut out below would be new every frame).
         cairo_save(cr);
         cairo_transform(cr, &unit);
@@ -117,13 +153,11 @@ void PaintUnit(DrawTarget& t, const cairo_matrix_t& unit, const ImageSource& src
     cairo_pattern_t* p = cairo_pattern_create_for_surface(part);
     cairo_matrix_t m;  // unit square -> source pixels
     cairo_matrix_init(&m, src.w, 0, 0, src.h, x, y);
-    if (SnapsToPixels(cr, unit, src)) {
+    if (snaps) {
         // Upright and drawn within half a pixel of its raster's size: a plain copy of the
         // raster's pixels at a whole-pixel place, as sharp as it was painted.
-        double ox = unit.x0, oy = unit.y0;
-        cairo_user_to_device(cr, &ox, &oy);
         cairo_identity_matrix(cr);
-        cairo_matrix_init_translate(&m, x - std::round(ox), y - std::round(oy));
+        cairo_matrix_init_translate(&m, x - at.x, y - at.y);
     } else {
         cairo_transform(cr, &unit);
     }

@@ -136,7 +136,8 @@ void FrameRenderer::RenderFrame(const Scene& scene, const SimulatedHost* host, b
             cairo_save(cr.get());
             steps_[i].draw(target);
             cairo_restore(cr.get());
-            pieces_[i] = {steps_[i].key, measure.fingerprint(), measure.box()};
+            pieces_[i] = {steps_[i].key, measure.fingerprint(), measure.box(),
+                          measure.clipsExactly()};
         }
         DrawMeasure::Attach(cr.get(), nullptr);
     }
@@ -197,13 +198,24 @@ void FrameRenderer::RenderFrame(const Scene& scene, const SimulatedHost* host, b
     pieceCache_.EndFrame();
 }
 
+PixelRect FrameRenderer::CoveredByRoom() const {
+    const PixelRect& v = box_.viewport;
+    // The game's screen on the surface, at the scale the frame is drawn with (RenderFrame).
+    const float scale = static_cast<float>(v.w) / box_.logicalWidth;
+    const auto whole = [](float side) { return static_cast<int>(std::floor(side + 1e-3f)); };
+    return {v.x, v.y, std::min(v.w, whole(box_.logicalWidth * scale)),
+            std::min(v.h, whole(box_.logicalHeight * scale))};
+}
+
 void FrameRenderer::PaintBlack(cairo_t* cr, int width, int height) const {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     if (!steps_.empty() && steps_.front().coversScreen) {
-        // An opaque room covers the picture: only the bars beside it are painted black.
-        const PixelRect& v = box_.viewport;
+        // An opaque room covers the picture: only the bars beside it are painted black, and the
+        // edge row or column it covers only in part (a picture of a shape the window does not
+        // divide evenly), which would otherwise keep what the last frame left there.
+        const PixelRect v = CoveredByRoom();
         cairo_rectangle(cr, 0, 0, width, height);
         cairo_rectangle(cr, v.x + v.w, v.y, -v.w, v.h);  // the other way round: a hole
         cairo_fill(cr);
@@ -296,7 +308,8 @@ bool FrameRenderer::GrowOverPieces(std::vector<PixelRect>& areas, std::size_t fr
         bool grown = false;
         for (std::size_t i = from; i < steps_.size(); ++i) {
             const PixelBox& b = pieces_[i].box;
-            if (b.empty()) continue;
+            // A piece cut exactly by a clip is drawn only where the areas are.
+            if (b.empty() || pieces_[i].clipsExactly) continue;
             // The piece's whole pixels, cut to the game's screen (all that is drawn of it).
             const int x0 = std::max(v.x, static_cast<int>(std::floor(b.x0)));
             const int y0 = std::max(v.y, static_cast<int>(std::floor(b.y0)));
@@ -329,24 +342,25 @@ void FrameRenderer::DrawAreas(DrawTarget& target, std::vector<PixelRect>& areas,
     };
     std::vector<PixelRect> grown = areas;
     if (GrowOverPieces(grown, from) && pixels(grown) <= 2 * pixels(areas)) {
-        // The areas grown until every piece reaching into them lies inside one: drawn whole
-        // straight onto the frame, those pieces touch no pixel outside the areas, so no scratch
-        // picture is needed. What the grown parts show is what they showed: drawn again from the
-        // same pieces. (Areas that would grow past twice their size, under a large piece, are
-        // drawn on the scratch picture instead.)
+        // The areas grown until every piece reaching into them lies inside one (but for pieces
+        // copied at whole pixels, which are cut to the areas exactly): drawn straight onto the
+        // frame under a clip of the areas, those pieces touch no pixel outside them, so no
+        // scratch picture is needed. What the grown parts show is what they showed: drawn again
+        // from the same pieces. (Areas that would grow past twice their size, under a large
+        // piece, are drawn on the scratch picture instead.)
         areas = std::move(grown);
         if (from > 0) {
             CopyAreas(target.cr, layer_.get(), areas);
-        } else if (steps_.empty() || !steps_.front().coversScreen) {
+        } else {
             cairo_save(target.cr);
             cairo_identity_matrix(target.cr);
             for (const PixelRect& a : areas)
                 cairo_rectangle(target.cr, a.x, a.y, a.w, a.h);
-            cairo_set_source_rgb(target.cr, 0, 0, 0);
-            cairo_fill(target.cr);
+            cairo_clip(target.cr);
+            PaintBlack(target.cr, width(), height());
             cairo_restore(target.cr);
         }
-        DrawPieces(target, &areas, nullptr, from, steps_.size(), false);
+        DrawPieces(target, &areas, nullptr, from, steps_.size(), false, true);
         ++framesInPlace_;
         return;
     }
@@ -372,7 +386,7 @@ void FrameRenderer::DrawAreas(DrawTarget& target, std::vector<PixelRect>& areas,
 
 void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
                                const SimulatedHost* overlay, std::size_t from, std::size_t to,
-                               bool blackUnder) {
+                               bool blackUnder, bool clipToAreas) {
     cairo_t* cr = target.cr;
     // The pieces to draw: all, or those that reach into an area; black under all they touch.
     std::vector<std::size_t> drawn;
@@ -398,14 +412,16 @@ void FrameRenderer::DrawPieces(DrawTarget& target, const std::vector<PixelRect>*
         const double x0 = std::floor(reach.x0), y0 = std::floor(reach.y0);
         cairo_rectangle(cr, x0, y0, std::ceil(reach.x1) - x0, std::ceil(reach.y1) - y0);
         cairo_clip(cr);
-        if (steps_.empty() || !steps_.front().coversScreen) {
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
-        }
+        PaintBlack(cr, width(), height());
         cairo_restore(cr);
         cairo_save(cr);
     }
-    cairo_rectangle(cr, box_.viewport.x, box_.viewport.y, box_.viewport.w, box_.viewport.h);
+    if (areas && clipToAreas) {
+        for (const PixelRect& a : *areas)
+            cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+    } else {
+        cairo_rectangle(cr, box_.viewport.x, box_.viewport.y, box_.viewport.w, box_.viewport.h);
+    }
     cairo_clip(cr);
     cairo_translate(cr, box_.viewport.x, box_.viewport.y);
     for (std::size_t i : drawn) {

@@ -83,18 +83,20 @@ class FrameRenderer {
     void DrawAreas(DrawTarget& target, std::vector<PixelRect>& areas, std::size_t from);
     // The pieces [from, to) (those reaching into the areas, or all), then the phone's screens
     // when given. From the bottom (from 0) under areas, black is painted under the pieces first
-    // when `blackUnder`.
+    // when `blackUnder`. They are cut to the game's screen, or to the areas with `clipToAreas`.
     void DrawPieces(DrawTarget& target, const std::vector<PixelRect>* areas,
                     const SimulatedHost* overlay, std::size_t from, std::size_t to,
-                    bool blackUnder = true);
+                    bool blackUnder = true, bool clipToAreas = false);
     // Grows the areas by the pieces from `from` up that reach into them and out, until every
-    // piece reaching into them lies wholly inside one. False when that takes more than
-    // kGrowRounds rounds (the areas are then left half grown).
+    // piece reaching into them lies wholly inside one (pieces that clip exactly need not). False
+    // when that takes more than kGrowRounds rounds (the areas are then left half grown).
     bool GrowOverPieces(std::vector<PixelRect>& areas, std::size_t from) const;
     static constexpr int kGrowRounds = 4;
-    // Black where the frame's pieces do not paint: everything, or only the bars beside an opaque
-    // room.
+    // Black where the frame's pieces do not paint (within the context's clip): everything, or only
+    // outside the whole pixels an opaque room covers.
     void PaintBlack(cairo_t* cr, int width, int height) const;
+    // The whole pixels of the viewport the game's screen covers entirely.
+    PixelRect CoveredByRoom() const;
     // The still layer: the pieces at the bottom of the draw list that have not changed for
     // kStillFrames, drawn once as a picture of their own. The frame's changed areas are then a
     // copy of it with only the pieces above drawn again.

@@ -35,8 +35,12 @@ void PieceCache::Draw(cairo_t* cr, const void* drawer, std::uint64_t look, doubl
         cairo_save(cr);
         cairo_identity_matrix(cr);
         const double x = wholeX + e.x, y = wholeY + e.y;
-        measure->AddUserBox(cr, x, y, x + cairo_image_surface_get_width(e.raster.get()),
-                            y + cairo_image_surface_get_height(e.raster.get()));
+        const int w = cairo_image_surface_get_width(e.raster.get());
+        const int h = cairo_image_surface_get_height(e.raster.get());
+        if (std::abs(x) < 1e9 && std::abs(y) < 1e9)  // copied at whole pixels: its exact pixels
+            measure->AddWholePixels(cr, static_cast<int>(x), static_cast<int>(y), w, h);
+        else
+            measure->AddUserBox(cr, x, y, x + w, y + h);
         cairo_restore(cr);
         return;
     }

@@ -31,7 +31,7 @@ struct PlayedHome {
     eng::testing::Harness h;
     eng::Input* input = nullptr;
 
-    PlayedHome() {
+    explicit PlayedHome(int scene = SceneNumbers::Home) {
         DatabaseManager::catalogPath = std::string(PET_SOURCE_DIR) + "/data/Items.json";
         eng::Engine& e = h.engine();
         e.AddSubsystem<eng::HostBridge>(std::make_unique<eng::NoHost>());
@@ -47,7 +47,7 @@ struct PlayedHome {
         RegisterGameScenes(e.scenes());
         h.store().SetInt(PrefsKeys::firstLaunch, 1);
         h.store().SetInt(PrefsKeys::isAwake, 1);
-        e.LoadSceneNow(SceneNumbers::Home);
+        e.LoadSceneNow(scene);
     }
 };
 
@@ -113,5 +113,26 @@ TEST(DirtyFrames, ASessionDrawnByItsChangesMatchesTheSessionDrawnWhole) {
     EXPECT_GT(changes.framesDrawnInPlace(), frames / 12);
     EXPECT_GT(into.framesDrawnInPlace(), frames / 12);
 }
+
+// Every other scene, left to run (the mini-games move on their own) and tapped now and then in
+// the middle: each frame drawn by its changes is the frame drawn whole.
+class DirtyScenes : public ::testing::TestWithParam<int> {};
+
+TEST_P(DirtyScenes, EachFrameDrawnByItsChangesMatchesTheFrameDrawnWhole) {
+    eng::Screen::Reset();
+    PlayedHome game(GetParam());
+    eng::platform::FrameRenderer whole, changes;
+    changes.TrackChanges(true);
+    for (int f = 0; f < 90; ++f) {
+        if (f % 30 == 10) game.input->SetPointer(true, {270, 480});
+        if (f % 30 == 12) game.input->SetPointer(false, {270, 480});
+        game.h.Frames(1);
+        whole.Render(game.h.engine(), 540, 960);
+        changes.Render(game.h.engine(), 540, 960);
+        ASSERT_EQ(Differences(whole, changes), 0) << "scene " << GetParam() << ", frame " << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DirtyScenes, ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9, 99));
 
 }  // namespace
