@@ -113,10 +113,4 @@ void SkipComposeTable() {
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
-bool DisplayAvailable(std::string* message) {
-    if (!StartVisibleVideo(message)) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
-}
-
 }  // namespace eng::platform

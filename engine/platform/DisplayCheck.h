@@ -30,10 +30,6 @@ DisplayProbe ProbeDisplay();
 // which on a busy machine can be the invisible fallback although the probe before found a display.
 DisplayProbe ProbeStartedVideo();
 
-// True when a window can be shown; otherwise false with the one line in *message. Leaves SDL
-// video as it found it.
-bool DisplayAvailable(std::string* message);
-
 // Starts SDL video for a window that can be seen and leaves it started; otherwise stops it again
 // and returns false with the one line in *message. An X server short of time resets a connection
 // made just after another one closed (SDL opens, closes and opens again while it starts), so a

@@ -42,15 +42,15 @@ bool EventPumpWatch::Waiting() const {
 
 bool EventPumpWatch::SleepWatching(unsigned ms) {
     if (fd_ < 0) return false;
+    const timespec wait{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
     timespec until{};
     clock_gettime(CLOCK_MONOTONIC, &until);
-    until.tv_sec += static_cast<time_t>(ms / 1000);
-    until.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
+    until.tv_sec += wait.tv_sec;
+    until.tv_nsec += wait.tv_nsec;
     if (until.tv_nsec >= 1000000000L) {
         until.tv_sec += 1;
         until.tv_nsec -= 1000000000L;
     }
-    const timespec wait{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
     pollfd p{fd_, POLLIN, 0};
     lookedQuiet_ = ppoll(&p, 1, &wait, nullptr) == 0;
     // Something came (or a signal woke the pause): the rest of the pause without watching.

@@ -59,7 +59,7 @@ TEST(DisplayCheck, NoDisplayVariablesAndTheDummyDriverMeanNoWindow) {
     EXPECT_TRUE(probe.driverRequested);
     EXPECT_FALSE(probe.displayVariable);
     std::string message;
-    EXPECT_FALSE(eng::platform::DisplayAvailable(&message));
+    EXPECT_EQ(eng::platform::VisibleVideo::Start(&message), nullptr);
     EXPECT_NE(message.find("neither DISPLAY nor WAYLAND_DISPLAY"), std::string::npos) << message;
 }
 
@@ -89,7 +89,7 @@ TEST(DisplayCheck, WithoutDisplayVariablesSdlIsNotEvenStarted) {
     EXPECT_FALSE(probe.videoStarted);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     std::string message;
-    EXPECT_FALSE(eng::platform::DisplayAvailable(&message));
+    EXPECT_EQ(eng::platform::VisibleVideo::Start(&message), nullptr);
     EXPECT_NE(message.find("--headless"), std::string::npos) << message;
 }
 
