@@ -101,8 +101,9 @@ TEST(ReleaseSoak, TwoGameHoursKeepTheSavedMetersInRangeAndTheMemoryBounded) {
                 EXPECT_TRUE(value >= 0.0 && value <= 100.0) << key << " saved as " << value;
             }
         }
-        // Often enough for a score of readings even when the two hours pass in a few seconds.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Often enough for a score of readings even when the two hours pass in under a second
+        // (the release build's session takes about one now).
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!ended) {
         kill(pid, SIGKILL);
